@@ -1,0 +1,54 @@
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <memory>
+
+namespace {
+QTemporaryDir* g_temp = nullptr;
+}
+
+namespace testsupport {
+
+QString tempFolder() { return g_temp->path(); }
+
+QString tempPath(const QString& name) { return QDir(g_temp->path()).filePath(name); }
+
+QString writeTempFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = tempPath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}
+
+} // namespace testsupport
+
+// Every test process runs headless with settings and files of its own, so tests never share state.
+int main(int argc, char** argv)
+{
+    QTemporaryDir temp;
+    g_temp = &temp;
+    const QByteArray root = temp.path().toLocal8Bit();
+    for (const char* sub : {"/config", "/runtime", "/cache", "/data", "/tmp"})
+        QDir().mkpath(QString::fromLocal8Bit(root + sub));
+    setenv("XDG_CONFIG_HOME", root + "/config", 1);
+    setenv("XDG_RUNTIME_DIR", root + "/runtime", 1);
+    setenv("XDG_CACHE_HOME", root + "/cache", 1);
+    setenv("XDG_DATA_HOME", root + "/data", 1);
+    setenv("TMPDIR", root + "/tmp", 1);
+    chmod((root + "/runtime").constData(), 0700);
+    if (!getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

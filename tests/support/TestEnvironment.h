@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+/// The private temporary folder of this test process (removed at exit).
+QString tempFolder();
+
+/// A path inside the private temporary folder.
+QString tempPath(const QString& name);
+
+/// Writes bytes to a file in the temporary folder and returns its path.
+QString writeTempFile(const QString& name, const QByteArray& bytes);
+
+/// Sets the default locale for the lifetime of the guard, then puts the previous one back.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(const QLocale& locale) : m_previous(QLocale()) { QLocale::setDefault(locale); }
+    ~LocaleGuard() { QLocale::setDefault(m_previous); }
+    LocaleGuard(const LocaleGuard&) = delete;
+    LocaleGuard& operator=(const LocaleGuard&) = delete;
+
+private:
+    QLocale m_previous;
+};
+
+} // namespace testsupport
