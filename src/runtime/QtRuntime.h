@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Runtime.h"
+
+#include <QPrinter>
+
+namespace runtime {
+
+/// The runtime of the running program: Qt's widgets, printer, clipboard and QSettings.
+class QtRuntime : public Runtime {
+public:
+    QtRuntime();
+
+    Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title = {}) override;
+    FileDialogResult openFile(const FileDialogRequest& request) override;
+    FileDialogResult saveFile(const FileDialogRequest& request) override;
+    bool printDialog(const PrintDialogRequest& request) override;
+    QPrinter& printer() override;
+
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() const override;
+    void setClipboardImage(const QImage& image) override;
+    QImage clipboardImage() const override;
+    void clearClipboard() override;
+
+    int showModal(QDialog& dialog) override;
+
+    /// Stored as INI under the user's config folder: "<app>/<app>.conf", the section as group.
+    QString getSetting(const QString& app, const QString& section, const QString& key) const override;
+    void saveSetting(const QString& app, const QString& section, const QString& key,
+                     const QString& value) override;
+
+protected:
+    void beginBusy() override;
+    void endBusy() override;
+
+private:
+    FileDialogResult runFileDialog(const FileDialogRequest& request, bool save);
+
+    QPrinter m_printer;
+};
+
+} // namespace runtime
