@@ -162,16 +162,18 @@ int QtRuntime::showModal(QDialog& dialog)
     return dialog.exec();
 }
 
+// On Linux the native format is an INI file, "<app>/<app>.conf" under XDG_CONFIG_HOME; Qt's IniFormat
+// would name it ".ini" instead.
 QString QtRuntime::getSetting(const QString& app, const QString& section, const QString& key) const
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, app, app);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, app, app);
     settings.beginGroup(section);
     return settings.value(key).toString();
 }
 
 void QtRuntime::saveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, app, app);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, app, app);
     settings.beginGroup(section);
     settings.setValue(key, value);
 }

@@ -25,7 +25,7 @@ public:
 
     int showModal(QDialog& dialog) override;
 
-    /// Stored as INI under the user's config folder: "<app>/<app>.conf", the section as group.
+    /// Stored in an INI file in the user's config folder, "<app>/<app>.conf", the section as group.
     QString getSetting(const QString& app, const QString& section, const QString& key) const override;
     void saveSetting(const QString& app, const QString& section, const QString& key,
                      const QString& value) override;
