@@ -42,7 +42,7 @@ Database Database::open(const QString& path)
     // The engine would take a missing or empty file for a new, empty database.
     if (!info.isFile() || info.size() == 0)
         throw cannotOpenError(path, info.exists() ? "not a database file" : "no such file");
-    Database db(openHandle(path, SQLITE_OPEN_READWRITE, true), path);
+    Database db(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, true), path);
     try {
         // The header is only read on first use: touch it now, so a file that merely carries
         // the ending fails here and not in the middle of some later statement.
@@ -58,7 +58,9 @@ Database Database::create(const QString& path)
 {
     if (QFileInfo::exists(path))
         throw DbError(SQLITE_CANTOPEN, SQLITE_CANTOPEN, path.toStdString() + ": file already exists");
-    Database db(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false), path);
+    Database db(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, false), path);
+    // Records rows of many channels fill small pages quickly; larger pages make bulk imports cheaper.
+    db.exec(QStringLiteral("PRAGMA page_size = 8192"));
     db.applyPragmas();
     return db;
 }
@@ -66,8 +68,9 @@ Database Database::create(const QString& path)
 void Database::applyPragmas()
 {
     // Rollback journal with full syncs: a station file has to survive a crash or a power cut
-    // intact, and bulk writes run inside one transaction, so the syncs are few.
-    exec(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL"));
+    // intact, and bulk writes run inside one transaction, so the syncs are few. The larger page
+    // cache keeps a long import from spilling to the file before its commit.
+    exec(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768"));
 }
 
 Database::Database(Database&& other) noexcept

@@ -26,7 +26,7 @@ void createTables(Database& db, int channels)
         records += QStringLiteral(", ") + quoteIdentifier(channelColumn(k)) + QStringLiteral(" REAL");
     const QString sql = QStringLiteral(
         "CREATE TABLE Information (%1);"
-        "CREATE TABLE Records (%2);"
+        "CREATE TABLE Records (%2) WITHOUT ROWID;"
         "CREATE TABLE Calibration (DateTime REAL, chan INTEGER, read1 REAL, actual1 REAL, read2 INTEGER, "
         "discharge1 REAL, notes TEXT);"
         "CREATE TABLE ConversionEq (DateTime REAL, chan INTEGER, A REAL, r REAL, c REAL, notes TEXT, "

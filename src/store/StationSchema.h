@@ -17,7 +17,8 @@ class Database;
 //                 calibration, secondary, digitsout, importwidth, graphmax, graphmin, outputseries,
 //                 outputfactor, outputfactorstring, reclabel, recdesc, recsta, convlabel, convdesc.
 //                 No key: row k (in stored, rowid order) belongs to channel k.
-//   Records       DateTime 0 (primary key, not Null), chan1 .. chanN at 1 .. N.
+//   Records       DateTime 0 (primary key, not Null), chan1 .. chanN at 1 .. N. Stored WITHOUT
+//                 ROWID, so rows sit in time order and there is one b-tree to write, not two.
 //   Calibration   DateTime 0, chan 1, read1 2, actual1 3, read2 4, discharge1 5, notes 6.
 //   ConversionEq  DateTime 0, chan 1, A 2, r 3, c 4, notes 5, RatingTable 6.
 //   ConversionT   by name only: chan, DateTime, depth, flow.
