@@ -26,19 +26,28 @@ store::Database newStation(const QTemporaryDir& dir, const QString& name)
     return db;
 }
 
-void appendRows(store::Database& db, std::int64_t count)
+store::Statement insertStatement(store::Database& db)
 {
     QString sql = QStringLiteral("INSERT INTO Records VALUES (?");
     for (int k = 1; k <= channels; ++k)
         sql += QStringLiteral(", ?");
-    store::Statement insert(db, sql + QStringLiteral(")"));
+    return store::Statement(db, sql + QStringLiteral(")"));
+}
+
+void insertRow(store::Statement& insert, std::int64_t i)
+{
+    insert.bindDateTime(1, firstDay + static_cast<double>(i) * step);
+    for (int k = 1; k <= channels; ++k)
+        insert.bindSingle(k + 1, static_cast<double>(i % 1000) * 0.01 + k);
+    insert.exec();
+}
+
+void appendRows(store::Database& db, std::int64_t count)
+{
+    store::Statement insert = insertStatement(db);
     store::Transaction t(db);
-    for (std::int64_t i = 0; i < count; ++i) {
-        insert.bindDateTime(1, firstDay + static_cast<double>(i) * step);
-        for (int k = 1; k <= channels; ++k)
-            insert.bindSingle(k + 1, static_cast<double>(i % 1000) * 0.01 + k);
-        insert.exec();
-    }
+    for (std::int64_t i = 0; i < count; ++i)
+        insertRow(insert, i);
     t.commit();
 }
 
@@ -56,6 +65,19 @@ void appendMillionRows(benchmark::State& state)
         benchmark::Counter(static_cast<double>(totalRows), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(appendMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Rows committed one at a time, as when every row is its own transaction: each commit pays its syncs.
+void appendRowsCommittedOneByOne(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    store::Database db = newStation(dir, QStringLiteral("onebyone.mdb"));
+    store::Statement insert = insertStatement(db);
+    std::int64_t i = 0;
+    for (auto _ : state)
+        insertRow(insert, i++);
+    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(i), benchmark::Counter::kIsRate);
+}
+BENCHMARK(appendRowsCommittedOneByOne)->UseRealTime();
 
 void readOneYearOfOneChannel(benchmark::State& state)
 {

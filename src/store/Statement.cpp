@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -13,7 +14,13 @@ namespace store {
 
 double roundToSecond(double day) { return std::round(day * 86400.0) / 86400.0; }
 
-double roundToSingle(double value) { return static_cast<double>(static_cast<float>(value)); }
+double roundToSingle(double value)
+{
+    // Converting a double beyond the float range is undefined; say what it becomes.
+    if (std::abs(value) > std::numeric_limits<float>::max() && std::isfinite(value))
+        return std::copysign(std::numeric_limits<double>::infinity(), value);
+    return static_cast<double>(static_cast<float>(value));
+}
 
 Statement::Statement(Database& db, const QString& sql) : m_db(db.handle())
 {

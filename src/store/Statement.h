@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <concepts>
 #include <cstdint>
 
 struct sqlite3;
@@ -26,7 +27,13 @@ public:
 
     void bind(int i, double value);
     void bind(int i, std::int64_t value);
-    void bind(int i, int value) { bind(i, static_cast<std::int64_t>(value)); }
+    /// Any other integer type (int, qint64, ...) binds as a 64-bit integer.
+    template <std::integral T>
+        requires(!std::same_as<T, bool> && !std::same_as<T, std::int64_t>)
+    void bind(int i, T value)
+    {
+        bind(i, static_cast<std::int64_t>(value));
+    }
     void bind(int i, const QString& value);
     void bindNull(int i);
 
@@ -74,7 +81,7 @@ private:
 
 /// A day number rounded to the whole second.
 double roundToSecond(double day);
-/// A value rounded to single precision.
+/// A value rounded to single precision (beyond its range: an infinity of the same sign).
 double roundToSingle(double value);
 
 } // namespace store

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 using store::Database;
@@ -124,6 +125,7 @@ TEST_F(StatementTest, WritesRoundDateTimesToTheSecondAndValuesToSinglePrecision)
         EXPECT_EQ(q.columnDouble(0), store::roundToSecond(c.day));
         EXPECT_EQ(q.columnDouble(1), static_cast<double>(static_cast<float>(c.value)));
     }
+    EXPECT_EQ(store::roundToSingle(-1e300), -std::numeric_limits<double>::infinity());
 }
 
 TEST_F(StatementTest, GettersNeedARowAndAColumnInRange)
