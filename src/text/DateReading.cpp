@@ -2,6 +2,8 @@
 
 #include "DayNumber.h"
 
+#include <algorithm>
+
 namespace text {
 
 namespace {
@@ -236,6 +238,9 @@ std::optional<double> toDate(QStringView text, const LocaleFormat& format)
         return std::nullopt;
     if (const auto value = readDate(text, format))
         return value;
+    // The locale's own parser is slow; heading lines of logger files have no digits and skip it.
+    if (std::none_of(text.begin(), text.end(), isDigit))
+        return std::nullopt;
     return readOwnForm(text, format);
 }
 

@@ -14,7 +14,7 @@ enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 struct LocaleFormat {
     explicit LocaleFormat(const QLocale& locale);
 
-    /// The snapshot of the default locale QLocale(), rebuilt whenever the default locale changes.
+    /// The snapshot of the default locale QLocale(), rebuilt in place whenever the default locale changes.
     static const LocaleFormat& current();
 
     QLocale locale;
