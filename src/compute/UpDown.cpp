@@ -19,7 +19,8 @@ QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* pare
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    button->setFixedWidth(16);
     return button;
 }
 
@@ -35,7 +36,7 @@ UpDown::UpDown(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(m_up);
     layout->addWidget(m_down);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
@@ -43,6 +44,8 @@ UpDown::UpDown(QWidget* parent)
 void UpDown::setBuddy(QLineEdit* buddy)
 {
     m_buddy = buddy;
+    // The arrows stand beside the box at its own height, as one control.
+    setFixedHeight(buddy->sizeHint().height());
 }
 
 void UpDown::setRange(int minimum, int maximum)
@@ -71,11 +74,6 @@ void UpDown::stepBy(int steps)
         m_buddy->setText(QString::number(next));
     if (moved)
         emit changed(next);
-}
-
-QSize UpDown::sizeHint() const
-{
-    return {16, m_buddy ? m_buddy->sizeHint().height() : 22};
 }
 
 } // namespace compute

@@ -28,8 +28,6 @@ public:
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }
 
-    QSize sizeHint() const override;
-
 signals:
     void changed(int value);
 

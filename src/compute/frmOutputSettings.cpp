@@ -164,7 +164,7 @@ void frmOutputSettings::buildDateFrame()
     auto* grid = new QGridLayout(fraDate);
     grid->addWidget(lblBeginDate, 0, 0);
     grid->addWidget(DTPicker1, 0, 1);
-    grid->addLayout(count, 1, 0, Qt::AlignTop);
+    grid->addLayout(count, 1, 0, Qt::AlignVCenter);
     grid->addLayout(units, 1, 1);
     grid->addWidget(lblEndDate, 2, 0);
     grid->addWidget(tbEndDate, 2, 1);
@@ -191,6 +191,7 @@ void frmOutputSettings::buildTableFrame()
     digits->setSpacing(0);
     digits->addWidget(tbDigits);
     digits->addWidget(updDigits);
+    digits->addStretch();
     auto* grid = new QGridLayout(fraTable);
     grid->addLayout(digits, 0, 0);
     grid->addWidget(lblDigits, 0, 1);
@@ -219,12 +220,13 @@ void frmOutputSettings::buildGraphFrame()
     grid->addWidget(tbMax, 0, 1);
     grid->addWidget(lblMin, 1, 0);
     grid->addWidget(tbMin, 1, 1);
-    grid->addWidget(chbPoints, 2, 0, 1, 4);
-    grid->addWidget(chkMean, 3, 0);
-    grid->addWidget(chkMin, 3, 1);
-    grid->addWidget(chkMax, 3, 2);
-    grid->addWidget(chkTotal, 3, 3);
-    grid->setColumnStretch(4, 1);
+    grid->addWidget(chbPoints, 2, 0, 1, 3);
+    auto* series = new QHBoxLayout;
+    for (QCheckBox* box : {chkMean, chkMin, chkMax, chkTotal})
+        series->addWidget(box);
+    series->addStretch();
+    grid->addLayout(series, 3, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
 }
 
 void frmOutputSettings::showFactorItems(bool on)
