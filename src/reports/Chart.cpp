@@ -172,7 +172,8 @@ void Chart::drawJournalPoints(Surface& pic, double h) const
     const double radius = 0.17 * h;
     const double xLow = l.AxisXMin - bandLengths * l.XSpan;
     const double xHigh = l.AxisXMin + l.XSpan + bandLengths * l.XSpan;
-    const QRectF reach(-radius, -radius, pic.ScaleWidth() + 2 * radius, pic.ScaleHeight() + 2 * radius);
+    // Values are not clamped; a point more than a surface's size beyond its edges is not drawn at all.
+    const QRectF reach(-pic.ScaleWidth(), -pic.ScaleHeight(), 3 * pic.ScaleWidth(), 3 * pic.ScaleHeight());
 
     const JournalPointsData& points = m_shared.JournalPoints;
     const std::size_t count = std::min(points.JournalDates.size(), points.JournalValues.size());
@@ -181,7 +182,6 @@ void Chart::drawJournalPoints(Surface& pic, double h) const
         if (!(xLow < date && date < xHigh))
             continue;
         const QPointF centre(XPos(date), YPos(points.JournalValues[i]));
-        // Values are not clamped; a point that cannot touch the surface is not drawn at all.
         if (!reach.contains(centre))
             continue;
         pic.Circle(centre.x(), centre.y(), radius);
