@@ -18,14 +18,13 @@ void warn(const char* message)
     runtime::rt().msgBox(QString::fromLatin1(message), runtime::Buttons::OK, runtime::Icon::Exclamation);
 }
 
-store::Statement recordsQuery(store::Database& db, double Start, double Finish, int Chan)
+// Only the two columns needed, from Start on along the DateTime key. The caller stops after Finish:
+// testing the end here is cheaper than the engine's per-row key comparison.
+store::Statement recordsFrom(store::Database& db, double Start, int Chan)
 {
-    // Only the two columns needed; the DateTime key serves the range.
-    store::Statement q(db, QStringLiteral("SELECT DateTime, %1 FROM Records WHERE DateTime >= ? AND DateTime <= ? "
-                                          "ORDER BY DateTime")
+    store::Statement q(db, QStringLiteral("SELECT DateTime, %1 FROM Records WHERE DateTime >= ? ORDER BY DateTime")
                                .arg(store::quoteIdentifier(store::channelColumn(Chan))));
     q.bind(1, text::roundToSecond(Start));
-    q.bind(2, text::roundToSecond(Finish));
     return q;
 }
 
@@ -58,13 +57,16 @@ void LoadChannelData(Shared& shared, double Start, double Finish, int Chan)
 
     // Filled aside, so that a failing read leaves no partial series behind.
     InstSeriesData series;
-    store::Statement q = recordsQuery(db, Start, Finish, Chan);
+    const double last = text::roundToSecond(Finish);
+    store::Statement q = recordsFrom(db, Start, Chan);
     bool anyRow = false;
     while (q.step()) {
+        const double d = q.columnDouble(0);
+        if (d > last)
+            break;
         anyRow = true;
         if (q.isNull(1))
             continue;
-        const double d = q.columnDouble(0);
         std::optional<double> v = q.columnDouble(1);
         if (useOffsets)
             v = ApplyOffset(corrections.OffsetRows, corrections.OffsetCursor, d, v);
