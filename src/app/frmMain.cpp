@@ -48,6 +48,8 @@ frmMain::frmMain(Shared& shared, QWidget* parent) : QMainWindow(parent), m_share
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(runtime::appInfo().title);
+    // The design sizes were made for a small 8-point face; larger text would not fit the labels.
+    setFont(QFont(QStringLiteral("Arial"), 8));
     buildControls();
     buildMenus();
     buildPopupMenus();
