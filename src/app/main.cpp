@@ -1,17 +1,17 @@
-#include "AppInfo.h"
 #include "QtRuntime.h"
 #include "Runtime.h"
+#include "Shared.h"
+#include "Startup.h"
+#include "frmMain.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     runtime::QtRuntime qtRuntime;
     runtime::RuntimeGuard installed(qtRuntime);
-    QMainWindow window;
-    window.setWindowTitle(runtime::appInfo().title);
-    window.show();
+    Shared shared;
+    const std::unique_ptr<frmMain> window = Main(shared);
     return app.exec();
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -123,4 +124,8 @@ struct Shared {
 
     // Ratings.
     double RatingDate = 0;
+
+    // The main window's station procedures, for the windows that change settings or records; set by frmMain.
+    std::function<void()> SaveStationInfo;
+    std::function<void()> UpdateRecordSummary;
 };

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QToolBar;
+class QTreeWidget;
+struct Shared;
+
+/// The main window: project tree, station panel, menus and toolbar. The only window that is not modal;
+/// closing it with a project open runs the shutdown.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMain(Shared& shared, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Station connection and settings.
+    /// Opens the station at `path` and shows its settings; false (the station menus and panel as
+    /// they were) when it can't, after telling the user for a file that is missing or not a station.
+    bool OpenDB(const QString& path);
+    /// Stores the open station's settings and closes it.
+    void CloseDB();
+    void LoadStationInfo();
+    /// Writes the panel and the settings into the open station; does nothing with no station open.
+    void SaveStationInfo();
+    /// Sets the record count and the first and last dates from Records; throws store::DbError.
+    void UpdateRecordSummary();
+    void UpgradeInformationTable();
+
+    void EnableStationMenus(bool on);
+    void EnableProjectMenus(bool on);
+
+    /// Writes the project file; the project commands fill it in.
+    virtual void SaveProject();
+
+    /// The toolbar button with key "New", "Open" or "Save".
+    QAction* toolbarButton(const QString& key) const;
+
+    // Controls, named as documented.
+    QToolBar* Toolbar1;
+    QLabel* lblProjName;
+    QLineEdit* tbProjectName;
+    QTreeWidget* TreeView1;
+    QGroupBox* Frame1;
+    QLabel* lblChannels;
+    QLabel* lblNOR;
+    QLabel* lblBDate;
+    QLabel* lblEDate;
+    QLineEdit* tbName;
+    QPlainTextEdit* tbNotes;
+
+    // Menu bar.
+    QMenu* mnuFile;
+    QAction* mnuFileProjectNew;
+    QAction* mnuFileProjectOpen;
+    QAction* mnuFileProjectSave;
+    QAction* mnuFileProjectClose;
+    QAction* mnuFileSeparator0;
+    QAction* mnuFileStationNew;
+    QAction* mnuFileStationOpen;
+    QAction* mnuFileStationClose;
+    QAction* mnuFileStationSave;
+    QAction* mnuFileSeparator1;
+    QAction* mnuFileSeparator4;
+    QAction* mnuFileImportSetup;
+    QAction* mnuFileImport;
+    QAction* mnuFileSeparator5;
+    QAction* mnuFileExit;
+    QMenu* mnuEdit;
+    QAction* mnuEditRecords;
+    QAction* mnuEditSep1;
+    QAction* mnuEditCalibration;
+    QAction* mnuEditSep2;
+    QAction* mnuRat;
+    QMenu* mnuOutput;
+    QAction* mnuOutInstG;
+    QAction* mnuOutDailyG;
+    QAction* mnuOutSeparator1;
+    QAction* mnuOutInstT;
+    QAction* mnuOutDailyT;
+    QAction* mnuOutAnnual;
+    QMenu* mnuHelp;
+    QAction* mnuHelpContent;
+    QAction* mnuHelpIndex;
+    QAction* mnuHelpSeparator1;
+    QAction* mnuHelpLicense;
+    QAction* mnuHelpSeparator3;
+    QAction* mnuHelpAbout;
+
+    // Pop-up menus of the tree; each entry triggers its twin in the menu bar.
+    QMenu* mnuPopup;
+    QAction* mnuEditCalibration2;
+    QAction* mnuRat2;
+    QAction* mnuSep10;
+    QAction* mnuOutInstG2;
+    QAction* mnuOutDailyG2;
+    QAction* mnuSep20;
+    QAction* mnuOutInstT2;
+    QAction* mnuOutDailyT2;
+    QAction* mnuOutAnnual2;
+    QMenu* mnuPopup2;
+    QAction* mnuFileImportSetup2;
+    QAction* mnuFileImport2;
+    QAction* menSep13;
+    QAction* mnuEditRecords2;
+
+public slots:
+    void Form_Load();
+    /// The shutdown; runs when the window closes.
+    void Form_Unload();
+    void Toolbar1_ButtonClick(const QString& key);
+    void mnuFileExit_Click();
+    void mnuHelpAbout_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    /// Closes every help window at shutdown; the help viewer fills it in.
+    virtual void HHClose();
+
+private:
+    void buildControls();
+    void buildStationPanel();
+    void buildMenus();
+    void buildPopupMenus();
+
+    Shared& m_shared;
+    QAction* m_toolNew;
+    QAction* m_toolOpen;
+    QAction* m_toolSave;
+};

@@ -1,0 +1,85 @@
+#include "frmMain.h"
+
+#include "AppInfo.h"
+#include "DateWriting.h"
+#include "DbError.h"
+#include "InformationStore.h"
+#include "RecordSummary.h"
+#include "Runtime.h"
+#include "Shared.h"
+#include "StationFile.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+bool frmMain::OpenDB(const QString& path)
+{
+    // The connection text of a station is its file path.
+    m_shared.ConnStr = path;
+    try {
+        store::openStationFile(m_shared.StationConn, path);
+    } catch (const store::DbError& e) {
+        if (e.isCannotOpen())
+            runtime::rt().msgBox(path + QStringLiteral(" not found!"), runtime::Buttons::OK,
+                                 runtime::Icon::Information);
+        return false;
+    }
+    LoadStationInfo();
+    Frame1->show();
+    EnableStationMenus(true);
+    return true;
+}
+
+void frmMain::CloseDB()
+{
+    SaveStationInfo();
+    m_shared.StationConn.close();
+    Frame1->hide();
+    EnableStationMenus(false);
+    setWindowTitle(runtime::appInfo().title);
+}
+
+void frmMain::LoadStationInfo()
+{
+    if (!m_shared.StationConn.isOpen())
+        return;
+    store::StationPanelTexts panel;
+    store::loadStationInfo(m_shared.StationConn.db(), panel, m_shared.StationInfo, m_shared.ChannelSettings);
+    tbName->setText(panel.Name);
+    tbNotes->setPlainText(panel.Notes);
+    lblChannels->setText(panel.Channels);
+    lblNOR->setText(panel.NOR);
+    lblBDate->setText(panel.BDate);
+    lblEDate->setText(panel.EDate);
+}
+
+void frmMain::SaveStationInfo()
+{
+    if (!m_shared.StationConn.isOpen())
+        return;
+    const store::StationPanelTexts panel{tbName->text(),  tbNotes->toPlainText(), lblChannels->text(),
+                                         lblNOR->text(),  lblBDate->text(),       lblEDate->text()};
+    store::saveStationInfo(m_shared.StationConn.db(), panel, m_shared.StationInfo, m_shared.ChannelSettings);
+}
+
+void frmMain::UpdateRecordSummary()
+{
+    const store::RecordSummary summary = store::recordSummary(m_shared.StationConn.db());
+    if (summary.count == 0) {
+        lblBDate->clear();
+        lblEDate->clear();
+        lblNOR->setText(QStringLiteral("Empty"));
+        return;
+    }
+    lblBDate->setText(text::shortDate(summary.first));
+    lblEDate->setText(text::shortDate(summary.last));
+    lblNOR->setText(QString::number(summary.count));
+}
+
+void frmMain::UpgradeInformationTable()
+{
+    if (m_shared.StationConn.isOpen())
+        store::upgradeInformationTableQuietly(m_shared.StationConn.db());
+}

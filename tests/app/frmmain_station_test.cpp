@@ -1,0 +1,110 @@
+#include "MainWindowFixture.h"
+
+#include "Database.h"
+#include "DateWriting.h"
+#include "DayNumber.h"
+#include "ResultSet.h"
+#include "TestEnvironment.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+QVariant firstRow(const QString& path, const char* column)
+{
+    store::Database db = store::Database::open(path);
+    store::ResultSet rs(db, QStringLiteral("SELECT %1 FROM Information ORDER BY rowid").arg(column));
+    return rs.value(0);
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, OpenDBShowsTheStationAndCloseDBStoresThePanel)
+{
+    const QString path = newStation("creek.mdb", "Creek");
+    ASSERT_TRUE(window->OpenDB(path));
+    EXPECT_TRUE(rt.messages().empty());
+    EXPECT_TRUE(shared.StationConn.isOpen());
+    EXPECT_EQ(shared.ConnStr, path);
+    EXPECT_TRUE(window->Frame1->isVisibleTo(window.get()));
+    EXPECT_EQ(window->tbName->text(), "Creek");
+    EXPECT_EQ(window->lblChannels->text(), "1");
+    EXPECT_EQ(window->lblNOR->text(), "Empty");
+    EXPECT_EQ(shared.StationInfo.NumChannels, 1);
+    EXPECT_EQ(shared.StationInfo.OutputChannel, 1);
+
+    window->tbName->setText("Creek at the weir");
+    window->tbNotes->clear();
+    shared.ChannelSettings.RecDesc[1] = "Stage";
+    window->setWindowTitle("Brindova - Creek");
+    window->CloseDB();
+    EXPECT_FALSE(shared.StationConn.isOpen());
+    EXPECT_FALSE(window->Frame1->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->mnuEdit->menuAction()->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Brindova");
+    EXPECT_EQ(firstRow(path, "Name").toString(), "Creek at the weir");
+    EXPECT_TRUE(firstRow(path, "notes").isNull());
+    EXPECT_EQ(firstRow(path, "recdesc").toString(), "Stage");
+}
+
+TEST_F(MainWindowTest, OpenDBOfAFileThatIsNoStationTellsOnceAndChangesNothing)
+{
+    store::Database::create(testsupport::tempPath("blank.mdb")).exec("CREATE TABLE Other (x)");
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"missing file", testsupport::tempPath("nowhere/missing.mdb")},
+        {"text file", testsupport::writeTempFile("notes.mdb", "just some text\r\n")},
+        {"empty file", testsupport::writeTempFile("empty.mdb", "")},
+        {"database of another kind", testsupport::tempPath("blank.mdb")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = rt.messages().size();
+        EXPECT_FALSE(window->OpenDB(c.path));
+        ASSERT_EQ(rt.messages().size(), before + 1);
+        const auto& m = rt.messages().back();
+        EXPECT_EQ(m.text, c.path + " not found!");
+        EXPECT_EQ(m.icon, runtime::Icon::Information);
+        EXPECT_EQ(m.buttons, runtime::Buttons::OK);
+        EXPECT_EQ(m.title, "Brindova");
+        EXPECT_FALSE(shared.StationConn.isOpen());
+        EXPECT_FALSE(window->Frame1->isVisibleTo(window.get()));
+        EXPECT_FALSE(window->mnuFileImport->isEnabled());
+        EXPECT_FALSE(window->mnuOutput->menuAction()->isEnabled());
+    }
+}
+
+TEST_F(MainWindowTest, RecordSummaryShowsCountAndDatesAndIsStoredWithTheSettings)
+{
+    const QString path = newStation("summary.mdb");
+    ASSERT_TRUE(window->OpenDB(path));
+    shared.StationConn.db().exec("INSERT INTO Records (DateTime, chan1) VALUES (37350.75, 2), (37257.5, 1)");
+    shared.UpdateRecordSummary();
+    EXPECT_EQ(window->lblNOR->text(), "2");
+    EXPECT_EQ(window->lblBDate->text(), "1/1/2002");
+    EXPECT_EQ(window->lblEDate->text(), text::shortDate(37350.75));
+    shared.SaveStationInfo();
+    EXPECT_EQ(firstRow(path, "noofrec").toString(), "2");
+    EXPECT_EQ(firstRow(path, "begdate").toString(), "1/1/2002");
+
+    shared.StationConn.db().exec("DELETE FROM Records");
+    window->UpdateRecordSummary();
+    EXPECT_EQ(window->lblNOR->text(), "Empty");
+    EXPECT_EQ(window->lblBDate->text(), "");
+    EXPECT_EQ(window->lblEDate->text(), "");
+}
+
+TEST_F(MainWindowTest, StationPanelBoxesKeepTheirLengthLimits)
+{
+    window->tbName->setText(QString(80, 'n'));
+    EXPECT_EQ(window->tbName->text().size(), 50);
+    window->tbNotes->setPlainText(QString(300, 'x'));
+    EXPECT_EQ(window->tbNotes->toPlainText().size(), 255);
+}
