@@ -107,9 +107,13 @@ void frmDelete::Form_Load()
     setPicker(DTPicker2, today);
     store::RecordsModel* records = m_editor.records();
     if (records && active.isValid() && active.row() < records->rowCount()) {
-        const double at = records->dateTime(active.row());
-        setPicker(DTPicker1, at);
-        setPicker(DTPicker2, at);
+        try {
+            const double at = records->dateTime(active.row());
+            setPicker(DTPicker1, at);
+            setPicker(DTPicker2, at);
+        } catch (const std::exception&) {
+            // A record that can't be read (the file locked by another program) leaves today's date.
+        }
     }
 }
 

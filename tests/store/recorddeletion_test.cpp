@@ -101,7 +101,7 @@ TEST(RecordDeletion, FailureChangesNothing)
         Database db = Database::open(path);
         Database other = Database::open(path);
         if (c.lockByOther)
-            other.exec("BEGIN EXCLUSIVE");
+            other.exec("BEGIN IMMEDIATE");
         else
             db.exec("PRAGMA query_only = ON");
         for (bool wholeRecords : {true, false}) {
