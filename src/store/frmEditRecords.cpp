@@ -27,7 +27,9 @@ frmEditRecords::frmEditRecords(Shared& shared, std::function<void()> updateRecor
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DataGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DataGrid1->verticalHeader()->setDefaultSectionSize(DataGrid1->fontMetrics().height() + 6);
     DataGrid1->verticalHeader()->hide();
+    DataGrid1->setWordWrap(false);
     runtime::placeTwips(DataGrid1, 120, 120, 9240, 5280);
 
     cmdDelete = new QPushButton(QStringLiteral("Delete..."), this);
@@ -61,6 +63,7 @@ void frmEditRecords::Form_Load()
     model->setColumnCaptions(captions);
 
     DataGrid1->setModel(model);
+    DataGrid1->setColumnWidth(0, runtime::twipsToPixelsX(2400));
     delete Adodc1;
     Adodc1 = model;
     // Like a freshly opened record set, the grid starts on the first record.
