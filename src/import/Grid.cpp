@@ -353,6 +353,8 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
     const Cell cell = cellAtViewport(event->position().toPoint());
     m_mouseRow = cell.row;
     m_mouseCol = cell.col;
+    if (cell.row >= 0 && (cell.row != m_row || cell.col != m_col))
+        moveTo(cell, false); // the window edits the cell that was double-clicked
     emit dblClick();
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 // The old control starts with two rows and two columns, the fixed ones included.
 constexpr int initialRows = 2;
+constexpr int initialCols = 2;
 
 void checkShape(int count, const char* what)
 {
@@ -21,7 +22,7 @@ void checkShape(int count, const char* what)
 } // namespace
 
 GridModel::GridModel(QObject* parent)
-    : QAbstractTableModel(parent), m_cells(initialRows, std::vector<QString>(m_cols))
+    : QAbstractTableModel(parent), m_cells(initialRows, std::vector<QString>(initialCols)), m_cols(initialCols)
 {
 }
 

@@ -44,7 +44,7 @@ private:
     void announceAll();
 
     std::vector<std::vector<QString>> m_cells;
-    int m_cols = 2;
+    int m_cols;
     bool m_notify = true;
 };
 
