@@ -441,6 +441,8 @@ void Grid::paintCorner()
     QStylePainter painter(m_corner);
     QStyleOptionHeader option;
     option.initFrom(m_corner);
+    // The corner button is disabled so that it selects nothing; its heading is drawn as an enabled one.
+    option.palette = palette();
     option.state |= QStyle::State_Enabled | QStyle::State_Raised;
     option.rect = m_corner->rect();
     option.position = QStyleOptionHeader::OnlyOneSection;
