@@ -29,6 +29,7 @@ struct ImportReport {
     qint64 unreadable = 0;
     qint64 duplicates = 0;
     qint64 stored = 0;      ///< rows committed to Records
+    // With StoreFailed the counts cover the lines read until the import stopped.
     qint64 failedLine = 0;  ///< with StoreFailed: the line whose row failed, 0 before any line
     QString failure;        ///< with StoreFailed: the engine's message
 

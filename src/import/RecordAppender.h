@@ -24,7 +24,8 @@ struct StoreFailure {
 
 /// Appends rows to Records, several rows per statement and many per transaction, so a long file is
 /// stored in seconds. Rows whose DateTime is stored already are dropped and counted. Any other failure
-/// commits the rows stored before the failing one and is thrown as a StoreFailure.
+/// keeps the rows queued before the failing one (stored again when the engine gave up the whole
+/// transaction) and is thrown as a StoreFailure.
 class RecordAppender {
 public:
     /// Prepares the inserts into DateTime and chan1 .. chan`channels`; throws DbError.
@@ -48,24 +49,30 @@ private:
 
     void flushChunk();
     void bindRow(store::Statement& insert, int slot, std::size_t row);
-    int insertOne(std::size_t row);
+    /// Stores rows [from, to) one at a time; throws the failure of the first one that fails.
+    void insertEach(std::size_t from, std::size_t to);
     bool inTransaction() const;
-    [[noreturn]] void fail(qint64 line, const std::exception& error);
+    [[noreturn]] void fail(std::size_t chunkStart, const std::exception& error);
     void commitBatch();
+    void clearBatch();
+    /// Counts the rows of a committed transaction.
+    void settle();
 
     store::Database& m_db;
     int m_channels;
-    qint64 m_batchRows;
+    std::size_t m_batchRows;
     int m_chunkRows;
     store::Statement m_insertChunk;
     store::Statement m_insertOne;
+    // The rows of the open transaction, kept until it commits so they can be stored again.
     std::vector<Row> m_rows;
-    std::vector<std::optional<double>> m_values; ///< m_channels values per queued row
+    std::vector<float> m_values; ///< m_channels per row; NaN for no value
+    std::size_t m_flushed = 0;   ///< rows of the batch handed to the engine
     std::optional<store::Transaction> m_transaction;
-    qint64 m_pending = 0;     ///< rows stored in the open transaction
-    qint64 m_lastLine = 0;    ///< file line of the last row handed to the engine
+    qint64 m_pending = 0;            ///< rows stored in the open transaction
+    qint64 m_pendingDuplicates = 0;  ///< rows of the open transaction dropped as duplicates
     qint64 m_committed = 0;
-    qint64 m_duplicates = 0;
+    qint64 m_duplicates = 0;         ///< duplicates of committed batches
 };
 
 } // namespace import
