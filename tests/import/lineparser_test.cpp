@@ -102,6 +102,7 @@ std::vector<LineCase> lineCases()
         // w = 3: the year would start before the field; its part is cut to the field.
         {"CampbellNarrowDateField", settings(3, 1, 9, {2}), "2002031510 1", at(200, 2, 3, 31, 51), {0}},
         {"CampbellNoDateField", settings(3, 1, 0, {3}), "1.5", at(0, 0, 0), {1.5}},
+        {"LongDigitRunInDate", settings(1, 1), "015888888888888888883 1/3 1515[", {}, {}},
         {"UnknownLayout", settings(7, 1), "03/15/02 10:30,1", {}, {}},
     };
 }
