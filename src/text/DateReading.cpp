@@ -30,8 +30,12 @@ public:
         const qsizetype start = m_pos;
         if (!atEnd() && isDigit(m_s[m_pos])) {
             int value = 0;
-            while (!atEnd() && isDigit(m_s[m_pos]))
-                value = value * 10 + (m_s[m_pos++].unicode() - '0');
+            // Only fields of up to four digits are used; a longer run must not overflow the value.
+            while (!atEnd() && isDigit(m_s[m_pos])) {
+                const int digit = m_s[m_pos++].unicode() - '0';
+                if (m_pos - start <= 4)
+                    value = value * 10 + digit;
+            }
             out = {value, int(m_pos - start)};
             return out.digits <= 4;
         }

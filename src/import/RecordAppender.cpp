@@ -1,0 +1,201 @@
+#include "RecordAppender.h"
+
+#include "Database.h"
+#include "DbError.h"
+#include "SqlNames.h"
+#include "StationSchema.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace import {
+
+namespace {
+
+// Rows per statement: enough to spread the statement's own cost, within the engine's parameter limit.
+constexpr int rowsPerStatement = 16;
+constexpr int parameterLimit = 32766;
+// Values a batch keeps in memory (4 bytes each).
+constexpr std::size_t batchValues = 2'000'000;
+
+QString insertSql(int channels, int rows)
+{
+    QString columns = QStringLiteral("DateTime");
+    QString values = QStringLiteral("(?");
+    for (int k = 1; k <= channels; ++k) {
+        columns += QStringLiteral(", ") + store::quoteIdentifier(store::channelColumn(k));
+        values += QStringLiteral(", ?");
+    }
+    values += u')';
+    QString sql = QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES ").arg(store::recordsTable, columns);
+    for (int r = 0; r < rows; ++r)
+        sql += (r ? QStringLiteral(", ") : QString()) + values;
+    return sql;
+}
+
+int chunkRowsFor(int channels) { return std::clamp(parameterLimit / (channels + 1), 1, rowsPerStatement); }
+
+} // namespace
+
+RecordAppender::RecordAppender(store::Database& db, int channels, qint64 batchRows)
+    : m_db(db),
+      m_channels(channels),
+      m_batchRows(std::clamp<std::size_t>(static_cast<std::size_t>(std::max<qint64>(batchRows, 1)), 1,
+                                          batchValues / static_cast<std::size_t>(std::max(channels, 1)))),
+      m_chunkRows(chunkRowsFor(channels)),
+      m_insertChunk(db, insertSql(channels, m_chunkRows)),
+      m_insertOne(db, insertSql(channels, 1))
+{
+}
+
+void RecordAppender::append(qint64 line, const LineValues& row)
+{
+    m_rows.push_back({line, row.dateTime});
+    for (int k = 0; k < m_channels; ++k) {
+        const auto& v = row.values[static_cast<std::size_t>(k)];
+        m_values.push_back(v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN());
+    }
+    if (m_rows.size() - m_flushed == static_cast<std::size_t>(m_chunkRows))
+        flushChunk();
+}
+
+void RecordAppender::finish()
+{
+    flushChunk();
+    commitBatch();
+}
+
+bool RecordAppender::inTransaction() const { return sqlite3_get_autocommit(m_db.handle()) == 0; }
+
+void RecordAppender::bindRow(store::Statement& insert, int slot, std::size_t row)
+{
+    const int first = slot * (m_channels + 1) + 1;
+    insert.bindDateTime(first, m_rows[row].dateTime);
+    const float* values = m_values.data() + row * static_cast<std::size_t>(m_channels);
+    for (int k = 0; k < m_channels; ++k) {
+        if (std::isnan(values[k]))
+            insert.bindNull(first + 1 + k);
+        else
+            insert.bind(first + 1 + k, static_cast<double>(values[k]));
+    }
+}
+
+void RecordAppender::insertEach(std::size_t from, std::size_t to)
+{
+    for (std::size_t r = from; r < to; ++r) {
+        try {
+            bindRow(m_insertOne, 0, r);
+            m_insertOne.exec();
+        } catch (const std::exception&) {
+            m_insertOne.reset();
+            m_flushed = r; // rows before r are in the transaction
+            throw;
+        }
+        const int stored = m_db.changes();
+        m_pending += stored;
+        m_pendingDuplicates += 1 - stored;
+    }
+}
+
+void RecordAppender::flushChunk()
+{
+    const std::size_t start = m_flushed;
+    const std::size_t end = m_rows.size();
+    if (start == end)
+        return;
+    try {
+        if (!m_transaction)
+            m_transaction.emplace(m_db);
+        if (end - start == static_cast<std::size_t>(m_chunkRows)) {
+            try {
+                for (int r = 0; r < m_chunkRows; ++r)
+                    bindRow(m_insertChunk, r, start + static_cast<std::size_t>(r));
+                m_insertChunk.exec();
+            } catch (const std::exception&) {
+                m_insertChunk.reset();
+                throw;
+            }
+            const int stored = m_db.changes();
+            m_pending += stored;
+            m_pendingDuplicates += m_chunkRows - stored;
+        } else {
+            insertEach(start, end);
+        }
+    } catch (const std::exception& e) {
+        fail(start, e);
+    }
+    m_flushed = end;
+    if (m_rows.size() >= m_batchRows)
+        commitBatch();
+}
+
+void RecordAppender::commitBatch()
+{
+    if (!m_transaction)
+        return;
+    try {
+        m_transaction->commit();
+    } catch (const std::exception& e) {
+        fail(m_rows.size(), e);
+    }
+    m_transaction.reset();
+    m_committed += m_pending;
+    m_duplicates += m_pendingDuplicates;
+    clearBatch();
+}
+
+void RecordAppender::clearBatch()
+{
+    m_rows.clear();
+    m_values.clear();
+    m_flushed = 0;
+    m_pending = 0;
+    m_pendingDuplicates = 0;
+}
+
+void RecordAppender::settle()
+{
+    m_committed += m_pending;
+    m_duplicates += m_pendingDuplicates;
+    m_pending = 0;
+    m_pendingDuplicates = 0;
+}
+
+void RecordAppender::fail(std::size_t chunkStart, const std::exception& error)
+{
+    // Keep every row before the failing one. The engine may have given up the whole transaction (a
+    // full disk can do that): then the rows before the chunk are stored again, as they fitted before.
+    // The rows from there on are tried one by one, each in its own transaction, to find the one that
+    // fails.
+    bool oneByOne = false;
+    try {
+        if (!inTransaction()) {
+            m_transaction.reset();
+            m_pending = m_pendingDuplicates = 0;
+            m_flushed = 0;
+            m_transaction.emplace(m_db);
+            insertEach(0, chunkStart);
+        }
+        if (m_transaction)
+            m_transaction->commit();
+        m_transaction.reset();
+        settle();
+        oneByOne = true;
+        insertEach(m_flushed, m_rows.size());
+        settle();
+    } catch (const std::exception&) {
+        if (oneByOne)
+            settle();
+        // Otherwise the rows of this transaction are lost with its rollback.
+    }
+    m_transaction.reset();
+    const std::size_t failing = std::min(m_flushed, m_rows.size() - 1);
+    const qint64 line = m_rows.empty() ? 0 : m_rows[failing].line;
+    clearBatch();
+    throw StoreFailure{line, QString::fromUtf8(error.what())};
+}
+
+} // namespace import

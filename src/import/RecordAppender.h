@@ -1,0 +1,78 @@
+#pragma once
+
+#include "LineParser.h"
+#include "Statement.h"
+#include "Transaction.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace store {
+class Database;
+}
+
+namespace import {
+
+/// Why storing stopped: the file line whose row could not be stored (0: none was tried) and the
+/// engine's message.
+struct StoreFailure {
+    qint64 line = 0;
+    QString message;
+};
+
+/// Appends rows to Records, several rows per statement and many per transaction, so a long file is
+/// stored in seconds. Rows whose DateTime is stored already are dropped and counted. Any other failure
+/// keeps the rows queued before the failing one (stored again when the engine gave up the whole
+/// transaction) and is thrown as a StoreFailure.
+class RecordAppender {
+public:
+    /// Prepares the inserts into DateTime and chan1 .. chan`channels`; throws DbError.
+    RecordAppender(store::Database& db, int channels, qint64 batchRows);
+
+    /// Queues the row read from file line `line`; throws StoreFailure.
+    void append(qint64 line, const LineValues& row);
+    /// Stores the queued rows and commits; throws StoreFailure.
+    void finish();
+
+    /// Rows committed to the file so far.
+    qint64 stored() const { return m_committed; }
+    /// Rows dropped because their DateTime was stored already.
+    qint64 duplicates() const { return m_duplicates; }
+
+private:
+    struct Row {
+        qint64 line;
+        double dateTime;
+    };
+
+    void flushChunk();
+    void bindRow(store::Statement& insert, int slot, std::size_t row);
+    /// Stores rows [from, to) one at a time; throws the failure of the first one that fails.
+    void insertEach(std::size_t from, std::size_t to);
+    bool inTransaction() const;
+    [[noreturn]] void fail(std::size_t chunkStart, const std::exception& error);
+    void commitBatch();
+    void clearBatch();
+    /// Counts the rows of a committed transaction.
+    void settle();
+
+    store::Database& m_db;
+    int m_channels;
+    std::size_t m_batchRows;
+    int m_chunkRows;
+    store::Statement m_insertChunk;
+    store::Statement m_insertOne;
+    // The rows of the open transaction, kept until it commits so they can be stored again.
+    std::vector<Row> m_rows;
+    std::vector<float> m_values; ///< m_channels per row; NaN for no value
+    std::size_t m_flushed = 0;   ///< rows of the batch handed to the engine
+    std::optional<store::Transaction> m_transaction;
+    qint64 m_pending = 0;            ///< rows stored in the open transaction
+    qint64 m_pendingDuplicates = 0;  ///< rows of the open transaction dropped as duplicates
+    qint64 m_committed = 0;
+    qint64 m_duplicates = 0;         ///< duplicates of committed batches
+};
+
+} // namespace import

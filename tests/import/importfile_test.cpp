@@ -1,0 +1,213 @@
+#include "Database.h"
+#include "ImportFile.h"
+#include "ScriptedRuntime.h"
+#include "Shared.h"
+#include "StationSchema.h"
+#include "Statement.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using import::ImportReport;
+using import::ImportStatus;
+
+namespace {
+
+QString summary(int readable, int unreadable, int duplicates)
+{
+    return QStringLiteral(" %1 Readable Records,  %2 Unreadable Records(s), and  %3 Dupulicate(s).")
+        .arg(readable)
+        .arg(unreadable)
+        .arg(duplicates);
+}
+
+class ImportFileTest : public testing::Test {
+protected:
+    void openStation(const QString& name, int channels)
+    {
+        m_path = testsupport::tempPath(name);
+        {
+            store::Database db = store::Database::create(m_path);
+            store::createStationSchema(db, channels);
+        }
+        m_shared.StationConn.open(m_path);
+        m_shared.StationInfo.NumChannels = static_cast<std::int16_t>(channels);
+        m_shared.StationInfo.ImportType = 0;
+    }
+
+    store::Database& db() { return m_shared.StationConn.db(); }
+
+    std::int64_t rowCount()
+    {
+        store::Statement q(db(), QStringLiteral("SELECT count(*) FROM Records"));
+        q.step();
+        return q.columnInt(0);
+    }
+
+    const runtime::ScriptedRuntime::MessageRecord& lastMessage()
+    {
+        EXPECT_FALSE(m_runtime.messages().empty());
+        return m_runtime.messages().back();
+    }
+
+    runtime::ScriptedRuntime m_runtime;
+    runtime::RuntimeGuard m_guard{m_runtime};
+    Shared m_shared;
+    QString m_path;
+};
+
+TEST_F(ImportFileTest, EmptyFileShowsThreeZeroCounts)
+{
+    openStation(QStringLiteral("empty.mdb"), 1);
+    import::ImportFile(m_shared, testsupport::writeTempFile(QStringLiteral("empty.csv"), {}));
+    const auto& message = lastMessage();
+    EXPECT_EQ(message.text, summary(0, 0, 0));
+    EXPECT_EQ(message.icon, runtime::Icon::None);
+    EXPECT_EQ(message.buttons, runtime::Buttons::OK);
+}
+
+TEST_F(ImportFileTest, SecondImportOfTheSameFileIsAllDuplicates)
+{
+    openStation(QStringLiteral("twice.mdb"), 2);
+    const QString file = testsupport::writeTempFile(QStringLiteral("twice.csv"),
+                                                    "Date,Stage,Flow\n"
+                                                    "03/15/02 10:30,1.5,n/a\n"
+                                                    "\n"
+                                                    "03/15/02 10:45,1.75,2\n"
+                                                    "03/15/02 10:30,9,9\n"
+                                                    "03/15/02 11:00, 2 ,3\n");
+    import::ImportFile(m_shared, file);
+    EXPECT_EQ(lastMessage().text, summary(3, 2, 1));
+    import::ImportFile(m_shared, file);
+    EXPECT_EQ(lastMessage().text, summary(0, 2, 4));
+    EXPECT_EQ(rowCount(), 3);
+
+    // The first of two lines with one time is the one kept; a value that is no number stays Null.
+    store::Statement q(db(), QStringLiteral("SELECT chan1, chan2 FROM Records ORDER BY DateTime"));
+    ASSERT_TRUE(q.step());
+    EXPECT_DOUBLE_EQ(q.columnDouble(0), 1.5);
+    EXPECT_TRUE(q.isNull(1));
+}
+
+TEST_F(ImportFileTest, FileThatCannotBeOpenedStoresNothing)
+{
+    openStation(QStringLiteral("noopen.mdb"), 1);
+    for (const QString& path : {testsupport::tempPath(QStringLiteral("missing.csv")), testsupport::tempFolder()}) {
+        SCOPED_TRACE(path.toStdString());
+        const ImportReport report = import::ImportFile(m_shared, path);
+        EXPECT_EQ(report.status, ImportStatus::CannotOpen);
+        EXPECT_EQ(lastMessage().text, QStringLiteral("Not able to open that file!"));
+        EXPECT_EQ(lastMessage().icon, runtime::Icon::Exclamation);
+    }
+    EXPECT_EQ(m_runtime.messages().size(), 2u);
+    EXPECT_EQ(rowCount(), 0);
+}
+
+TEST_F(ImportFileTest, AnyBytesAreReadWithoutStoringGarbage)
+{
+    openStation(QStringLiteral("bytes.mdb"), 1);
+    const QByteArray longLine = "03/15/02 10:30," + QByteArray(3 * 1024 * 1024, '7');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qint64 lines;
+        qint64 unreadable;
+    } cases[] = {
+        {"CrLf", "03/15/02 10:30,1\r\n03/15/02 10:31,2\r\n", 2, 0},
+        {"NoFinalLineEnd", "03/15/02 10:32,1\n03/15/02 10:33,2", 2, 0},
+        {"NulBytes", QByteArray("03/15/02 10:34,1\n\0\0\0\n03/15/02\0 10:35,1\n", 39), 3, 2},
+        {"Binary", QByteArray::fromHex("ff00d8ffe000104a464946000101ff0a0d0a00fffe"), 3, 3},
+        {"InvalidUtf8", "03/15/02 10:36,\xc3\x28\n\xe9t\xe9,1\n", 2, 1},
+        {"LongLine", longLine + "\n" + longLine.left(4) + "\n", 2, 1},
+    };
+    qint64 stored = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = testsupport::writeTempFile(QString::fromLatin1(c.name) + ".csv", c.bytes);
+        const ImportReport report = import::importRecords(db(), import::ImportSettings::fromShared(m_shared), file);
+        EXPECT_EQ(report.status, ImportStatus::Completed);
+        EXPECT_EQ(report.linesRead, c.lines);
+        EXPECT_EQ(report.unreadable, c.unreadable);
+        stored += report.stored;
+        EXPECT_EQ(rowCount(), stored);
+    }
+    // Only numbers reach the channel column: Null or a finite value.
+    store::Statement q(db(), QStringLiteral("SELECT count(*) FROM Records WHERE chan1 IS NOT NULL AND "
+                                            "(typeof(chan1) <> 'real' OR abs(chan1) > 3.5e38)"));
+    q.step();
+    EXPECT_EQ(q.columnInt(0), 0);
+}
+
+QByteArray minuteLines(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += QStringLiteral("03/%1/02 %2:%3,%4\n")
+                     .arg(1 + i / 1440)
+                     .arg(i / 60 % 24)
+                     .arg(i % 60, 2, 10, QChar(u'0'))
+                     .arg(i)
+                     .toLatin1();
+    return bytes;
+}
+
+TEST_F(ImportFileTest, RowsAreCommittedInBatchesAndWithinABatchDuplicatesAreFound)
+{
+    openStation(QStringLiteral("batches.mdb"), 1);
+    const QString file =
+        testsupport::writeTempFile(QStringLiteral("batches.csv"), minuteLines(1000) + minuteLines(200));
+    const ImportReport report = import::importRecords(db(), import::ImportSettings::fromShared(m_shared), file, 64);
+    EXPECT_EQ(report.status, ImportStatus::Completed);
+    EXPECT_EQ(report.stored, 1000);
+    EXPECT_EQ(report.duplicates, report.linesRead - 1000);
+    EXPECT_EQ(rowCount(), 1000);
+}
+
+// A station that refuses writes: the import stops at the failing line and keeps what it stored before.
+TEST_F(ImportFileTest, StoreFailureStopsAndKeepsTheRowsStoredBefore)
+{
+    enum class Fault { DiskFull, Locked, ReadOnly };
+    for (Fault fault : {Fault::DiskFull, Fault::Locked, Fault::ReadOnly}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        openStation(QStringLiteral("fault%1.mdb").arg(static_cast<int>(fault)), 1);
+        std::optional<store::Database> other;
+        if (fault == Fault::DiskFull) {
+            store::Statement pages(db(), QStringLiteral("PRAGMA page_count"));
+            pages.step();
+            db().exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.columnInt(0) + 4));
+        } else if (fault == Fault::Locked) {
+            other.emplace(store::Database::open(m_path));
+            other->exec(QStringLiteral("BEGIN IMMEDIATE"));
+        } else {
+            db().exec(QStringLiteral("PRAGMA query_only = 1"));
+        }
+        const QString file = testsupport::writeTempFile(QStringLiteral("fault.csv"), minuteLines(5000));
+        const ImportReport report = import::ImportFile(m_shared, file);
+        EXPECT_EQ(report.status, ImportStatus::StoreFailed);
+        EXPECT_GT(report.failedLine, 0);
+        EXPECT_GE(report.linesRead, report.failedLine);
+        EXPECT_EQ(lastMessage().icon, runtime::Icon::Exclamation);
+        EXPECT_TRUE(lastMessage().text.contains(QStringLiteral("line %1").arg(report.failedLine)));
+        EXPECT_TRUE(lastMessage().text.contains(QStringLiteral("\n%1 record(s) were stored").arg(report.stored)));
+        other.reset();
+
+        // The stored rows are the first lines of the file, and they are in the file for good.
+        m_shared.StationConn.close();
+        m_shared.StationConn.open(m_path);
+        EXPECT_EQ(rowCount(), report.stored);
+        if (fault == Fault::DiskFull)
+            EXPECT_EQ(report.stored, report.failedLine - 1);
+        else
+            EXPECT_EQ(report.stored, 0);
+        store::Statement last(db(), QStringLiteral("SELECT max(chan1) FROM Records"));
+        last.step();
+        if (report.stored > 0) {
+            EXPECT_EQ(last.columnInt(0), report.stored - 1);
+        }
+        m_shared.StationConn.close();
+    }
+}
+
+} // namespace
