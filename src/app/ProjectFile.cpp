@@ -129,6 +129,13 @@ public:
         return value;
     }
 
+    /// Passes over an unquoted field that could not be read.
+    void skipBare()
+    {
+        if (const Field* f = peek(); f && f->kind == FieldKind::Bare)
+            ++m_next;
+    }
+
     std::optional<double> date()
     {
         const Field* f = peek();
@@ -174,6 +181,8 @@ ProjectReading readProjectText(const QByteArray& bytes)
     c.version = *version;
 
     const std::optional<qint64> count = in.number();
+    if (!count)
+        in.skipBare();
     bool stationsWhole = count.has_value();
     // Without a readable count the stations are the quoted pairs that follow.
     for (qint64 i = 0; !count || i < *count; ++i) {
