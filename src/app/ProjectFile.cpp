@@ -161,8 +161,7 @@ QByteArray writeProjectText(const ProjectContent& content)
     text += QString::number(content.stations.size()) + crlf;
     for (const ProjectStation& s : content.stations)
         text += quoted(s.path) + u',' + quoted(s.name) + crlf;
-    text += writtenDate(content.periodStart.value_or(0)) + u',' + quoted(content.periodCode.value_or(QString()))
-            + crlf;
+    text += writtenDate(content.periodStart.value_or(0)) + u',' + quoted(content.periodCode.value_or(QString())) + crlf;
     text += quoted(content.projectName.value_or(QString())) + crlf;
     return text.toLocal8Bit();
 }

@@ -36,7 +36,12 @@ void StationTreeView::mouseReleaseEvent(QMouseEvent* event)
     QTreeWidget::mouseReleaseEvent(event);
     if (left && onNode)
         emit clicked();
-    emit mouseUp(event->button(), event->modifiers(), event->position().toPoint());
+    const Qt::MouseButton b = event->button();
+    const int button = b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+    const Qt::KeyboardModifiers m = event->modifiers();
+    const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    const QPoint pos = event->position().toPoint();
+    emit mouseUp(button, shift, pos.x(), pos.y());
 }
 
 void StationTreeView::keyPressEvent(QKeyEvent* event)

@@ -18,8 +18,9 @@ signals:
     /// A mouse click on a node: first nodeClicked, then clicked, as the user released the button.
     void nodeClicked(QTreeWidgetItem* node);
     void clicked();
-    /// Any mouse button released over the tree (Qt's button flag, the keyboard modifiers, the position).
-    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    /// Any mouse button released over the tree: button code 1 left, 2 right, 4 middle; shift code 1 shift,
+    /// 2 ctrl, 4 alt, added up; the position in the tree's viewport.
+    void mouseUp(int button, int shift, int x, int y);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -119,14 +119,7 @@ void frmMain::connectCommands()
 {
     connect(TreeView1, &app::StationTreeView::nodeClicked, this, &frmMain::TreeView1_NodeClick);
     connect(TreeView1, &app::StationTreeView::clicked, this, &frmMain::TreeView1_Click);
-    connect(TreeView1, &app::StationTreeView::mouseUp, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
-                // The button and shift codes of a mouse event: 1 left, 2 right, 4 middle; 1 shift, 2 ctrl, 4 alt.
-                const int code = button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : button == Qt::MiddleButton ? 4 : 0;
-                const int shift = (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-                                  | (modifiers & Qt::AltModifier ? 4 : 0);
-                TreeView1_MouseUp(code, shift, pos.x(), pos.y());
-            });
+    connect(TreeView1, &app::StationTreeView::mouseUp, this, &frmMain::TreeView1_MouseUp);
 
     connect(mnuFileProjectNew, &QAction::triggered, this, &frmMain::mnuFileProjectNew_Click);
     connect(mnuFileProjectOpen, &QAction::triggered, this, &frmMain::mnuFileProjectOpen_Click);

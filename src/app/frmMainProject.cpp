@@ -36,8 +36,9 @@ bool frmMain::SaveProject()
     try {
         app::saveProjectFile(m_shared.ProjectPath, content);
     } catch (const app::ProjectFileError& e) {
-        runtime::rt().msgBox(QStringLiteral("The project could not be saved to %1").arg(QString::fromStdString(e.what())),
-                             runtime::Buttons::OK, runtime::Icon::Exclamation);
+        runtime::rt().msgBox(
+            QStringLiteral("The project could not be saved to %1").arg(QString::fromStdString(e.what())),
+            runtime::Buttons::OK, runtime::Icon::Exclamation);
         return false;
     }
     return true;
@@ -49,14 +50,15 @@ void frmMain::OpenProject()
     try {
         reading = app::loadProjectFile(m_shared.ProjectPath);
     } catch (const app::ProjectFileError& e) {
-        runtime::rt().msgBox(QStringLiteral("The project could not be read from %1").arg(QString::fromStdString(e.what())),
-                             runtime::Buttons::OK, runtime::Icon::Exclamation);
+        runtime::rt().msgBox(
+            QStringLiteral("The project could not be read from %1").arg(QString::fromStdString(e.what())),
+            runtime::Buttons::OK, runtime::Icon::Exclamation);
         return;
     }
     if (!reading.complete)
-        runtime::rt().msgBox(
-            QStringLiteral("%1 is not a complete project file; what could be read is opened.").arg(m_shared.ProjectPath),
-            runtime::Buttons::OK, runtime::Icon::Exclamation);
+        runtime::rt().msgBox(QStringLiteral("%1 is not a complete project file; what could be read is opened.")
+                                 .arg(m_shared.ProjectPath),
+                             runtime::Buttons::OK, runtime::Icon::Exclamation);
 
     const app::ProjectContent& c = reading.content;
     if (c.periodStart)
@@ -64,7 +66,8 @@ void frmMain::OpenProject()
     if (c.periodCode)
         m_shared.PeriodCode = *c.periodCode;
     if (c.periodStart || c.periodCode) {
-        if (const std::optional<double> end = text::toDate(compute::PeriodEndDate(m_shared.PeriodStart, m_shared.PeriodCode)))
+        if (const std::optional<double> end =
+                text::toDate(compute::PeriodEndDate(m_shared.PeriodStart, m_shared.PeriodCode)))
             m_shared.PeriodEnd = *end;
     }
     if (c.projectName)
@@ -132,10 +135,7 @@ void frmMain::mnuFileProjectOpen_Click()
     TreeView1->setFocus();
 }
 
-void frmMain::mnuFileProjectSave_Click()
-{
-    SaveProject();
-}
+void frmMain::mnuFileProjectSave_Click() { SaveProject(); }
 
 void frmMain::mnuFileProjectClose_Click()
 {

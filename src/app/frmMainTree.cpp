@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 const QString stationFilter = QStringLiteral("Access Files (*.mdb)|*.mdb|All Files (*.*)|*.*");
@@ -46,7 +48,8 @@ void frmMain::TreeView1_Click()
         return;
     QTreeWidgetItem* station = app::stationOf(*node);
     const QString path = app::nodeKey(*station);
-    m_shared.StationInfo.OutputChannel = static_cast<std::int16_t>(app::isStationNode(*node) ? 1 : app::channelOf(*node));
+    m_shared.StationInfo.OutputChannel =
+        static_cast<std::int16_t>(app::isStationNode(*node) ? 1 : app::channelOf(*node));
     if (path == m_shared.DbPath)
         return;
     if (m_shared.StationConn.isOpen())
@@ -54,10 +57,7 @@ void frmMain::TreeView1_Click()
     switchToStation(path, station->text(0));
 }
 
-void frmMain::TreeView1_NodeClick(QTreeWidgetItem*)
-{
-    TreeView1_Click();
-}
+void frmMain::TreeView1_NodeClick(QTreeWidgetItem*) { TreeView1_Click(); }
 
 void frmMain::TreeView1_MouseUp(int button, int, int x, int y)
 {
@@ -126,7 +126,4 @@ void frmMain::mnuFileStationClose_Click()
         TreeView1_Click();
 }
 
-void frmMain::mnuFileStationSave_Click()
-{
-    SaveStationInfo();
-}
+void frmMain::mnuFileStationSave_Click() { SaveStationInfo(); }

@@ -67,8 +67,12 @@ TEST_F(ProjectTest, TwoStationsAndAWeekFrom2002AreWrittenInTheProjectLayout)
 
     const QByteArray expected = "\"Brindova\",\"202\"\r\n"
                                 "2\r\n"
-                                "\"" + creek.toLocal8Bit() + "\",\"creek.mdb\"\r\n"
-                                "\"" + river.toLocal8Bit() + "\",\"river.mdb\"\r\n"
+                                "\"" +
+                                creek.toLocal8Bit() +
+                                "\",\"creek.mdb\"\r\n"
+                                "\"" +
+                                river.toLocal8Bit() +
+                                "\",\"river.mdb\"\r\n"
                                 "#2002-01-01#,\"921\"\r\n"
                                 "\"Valley\"\r\n";
     EXPECT_EQ(contents(shared.ProjectPath), expected);
@@ -209,8 +213,8 @@ TEST_F(ProjectTest, UnreadableOrDamagedProjectFileIsNamedAndWhatWasReadIsUsed)
     EXPECT_TRUE(tree().isVisibleTo(window.get()));
 
     const QString station = newStation("listed.mdb", "Listed");
-    const QString damaged =
-        testsupport::writeTempFile("damaged.prj", "\"Brindova\",\"202\"\r\n2\r\n\"" + station.toLocal8Bit() + "\",\"Listed\"\r\n");
+    const QString damaged = testsupport::writeTempFile("damaged.prj", "\"Brindova\",\"202\"\r\n2\r\n\"" +
+                                                                          station.toLocal8Bit() + "\",\"Listed\"\r\n");
     rt.answerMsgBox(runtime::Answer::No);
     openProject(damaged);
     EXPECT_TRUE(rt.messages().back().text.contains(damaged));

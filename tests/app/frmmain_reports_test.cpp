@@ -11,8 +11,8 @@ TEST_F(MainWindowTest, ReportEntriesAskForTheOutputSettingsOfTheirKind)
         int kind;
     };
     const Case cases[] = {
-        {window->mnuOutAnnual, 0},  {window->mnuOutInstG2, 1}, {window->mnuOutDailyG, 2},
-        {window->mnuOutInstT, 3},   {window->mnuOutDailyT2, 4},
+        {window->mnuOutAnnual, 0}, {window->mnuOutInstG2, 1},  {window->mnuOutDailyG, 2},
+        {window->mnuOutInstT, 3},  {window->mnuOutDailyT2, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry->objectName().toStdString());

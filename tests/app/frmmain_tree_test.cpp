@@ -6,10 +6,12 @@
 #include "Statement.h"
 #include "TestEnvironment.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -240,4 +242,33 @@ TEST_F(StationTreeTest, SaveStationDataStoresThePanel)
     window->mnuFileStationSave->trigger();
     EXPECT_EQ(storedName(path), "Saved now");
     EXPECT_TRUE(shared.StationConn.isOpen());
+}
+
+TEST_F(StationTreeTest, MouseClicksDriveTheSelectionAndARightPressKeepsIt)
+{
+    const QString first = newStation("mouse1.mdb", "One", 3);
+    const QString second = newStation("mouse2.mdb", "Two", 2);
+    addExisting(first);
+    addExisting(second);
+    window->show();
+    QWidget* viewport = window->TreeView1->viewport();
+    const auto send = [&](QEvent::Type type, Qt::MouseButton button, QTreeWidgetItem* node) {
+        const QPointF at = window->TreeView1->visualItemRect(node).center();
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+
+    QTreeWidgetItem* channel3 = station(0)->child(2);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, channel3);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, channel3);
+    EXPECT_EQ(shared.StationConn.path(), first);
+    EXPECT_EQ(shared.StationInfo.OutputChannel, 3);
+
+    send(QEvent::MouseButtonPress, Qt::RightButton, station(1));
+    send(QEvent::MouseButtonRelease, Qt::RightButton, station(1));
+    EXPECT_EQ(window->TreeView1->currentItem(), channel3);
+    EXPECT_TRUE(window->mnuPopup->isVisible());
+    window->mnuPopup->hide();
+    EXPECT_EQ(shared.StationConn.path(), first);
 }

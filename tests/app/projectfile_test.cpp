@@ -64,7 +64,8 @@ TEST(ProjectFileTest, RoundTripsWhatItWrites)
         SCOPED_TRACE(c.name);
         const QByteArray bytes = writeProjectText(c.content);
         EXPECT_TRUE(bytes.contains(c.periodLine));
-        EXPECT_TRUE(bytes.startsWith("\"Brindova\",\"202\"\r\n" + QByteArray::number(c.content.stations.size()) + "\r\n"));
+        EXPECT_TRUE(
+            bytes.startsWith("\"Brindova\",\"202\"\r\n" + QByteArray::number(c.content.stations.size()) + "\r\n"));
         const app::ProjectReading reading = readProjectText(bytes);
         EXPECT_TRUE(reading.complete);
         expectSame(reading.content, c.content);
@@ -92,9 +93,13 @@ TEST(ProjectFileTest, DamagedFilesGiveWhatCouldBeRead)
         bool complete;
     };
     const Case cases[] = {
-        {"other first line, LF only", "\"Some\",\"Thing\"\n1\n\"/a.mdb\",\"A\"\n#2002-01-01#,\"921\"\n\"P\"\n", 1, true, true},
-        {"count beyond the list", "\"B\",\"202\"\r\n3\r\n\"/a.mdb\",\"A\"\r\n#2002-01-01#,\"921\"\r\n\"P\"\r\n", 1, true, false},
-        {"count unreadable", "\"B\",\"202\"\r\nxx\r\n\"/a.mdb\",\"A\"\r\n\"/b.mdb\",\"B\"\r\n#2002-01-01#,\"921\"\r\n\"P\"\r\n", 2, true, false},
+        {"other first line, LF only", "\"Some\",\"Thing\"\n1\n\"/a.mdb\",\"A\"\n#2002-01-01#,\"921\"\n\"P\"\n", 1, true,
+         true},
+        {"count beyond the list", "\"B\",\"202\"\r\n3\r\n\"/a.mdb\",\"A\"\r\n#2002-01-01#,\"921\"\r\n\"P\"\r\n", 1,
+         true, false},
+        {"count unreadable",
+         "\"B\",\"202\"\r\nxx\r\n\"/a.mdb\",\"A\"\r\n\"/b.mdb\",\"B\"\r\n#2002-01-01#,\"921\"\r\n\"P\"\r\n", 2, true,
+         false},
         {"no period", "\"B\",\"202\"\r\n1\r\n\"/a.mdb\",\"A\"\r\n", 1, false, false},
         {"bad date", "\"B\",\"202\"\r\n0\r\n#2002-13-45#,\"921\"\r\n\"P\"\r\n", 0, false, false},
         {"unclosed quote", "\"B\",\"202\"\r\n1\r\n\"/a.mdb,\"A\"\r\n", 0, false, false},
