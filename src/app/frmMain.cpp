@@ -3,6 +3,7 @@
 #include "AppIcons.h"
 #include "AppInfo.h"
 #include "RegistrySettings.h"
+#include "StationTree.h"
 #include "Runtime.h"
 #include "Shared.h"
 #include "Twips.h"
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolBar>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <limits>
@@ -53,6 +53,7 @@ frmMain::frmMain(Shared& shared, QWidget* parent) : QMainWindow(parent), m_share
     buildControls();
     buildMenus();
     buildPopupMenus();
+    connectCommands();
     // A fixed single border: the client area is the design size and the user can't resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -96,7 +97,7 @@ void frmMain::buildControls()
     tbProjectName->setObjectName(QStringLiteral("tbProjectName"));
     placeTwips(tbProjectName, 1320, 600, 3135, 285);
 
-    TreeView1 = new QTreeWidget(client);
+    TreeView1 = new app::StationTreeView(client);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setIconSize(QSize(16, 16));
@@ -163,15 +164,15 @@ void frmMain::Form_Load()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
-    event->accept();
+    event->setAccepted(Form_Unload());
 }
 
-void frmMain::Form_Unload()
+bool frmMain::Form_Unload()
 {
     if (m_shared.ProjectPath.isEmpty())
-        return;
-    SaveProject();
+        return true;
+    if (!SaveProject())
+        return false;
     if (m_shared.StationConn.isOpen())
         CloseDB();
     const auto saved = static_cast<runtime::Orientation>(m_shared.SavedOrientation);
@@ -182,9 +183,8 @@ void frmMain::Form_Unload()
     m_shared.MainLeft = clampToInt16(runtime::pixelsToTwipsX(x()));
     SaveRegistrySettings(m_shared);
     HHClose();
+    return true;
 }
-
-void frmMain::SaveProject() {}
 
 void frmMain::HHClose() {}
 

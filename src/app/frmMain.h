@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StationTree.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -9,7 +11,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QToolBar;
-class QTreeWidget;
+class QTreeWidgetItem;
 struct Shared;
 
 /// The main window: project tree, station panel, menus and toolbar. The only window that is not modal;
@@ -37,8 +39,16 @@ public:
     void EnableStationMenus(bool on);
     void EnableProjectMenus(bool on);
 
-    /// Writes the project file; the project commands fill it in.
-    virtual void SaveProject();
+    /// Adds the open station's node and channel nodes, selects the station node and runs the selection.
+    /// False, with nothing added, when the station is already in the tree.
+    [[nodiscard]] bool AddStaToTree();
+
+    /// Writes the project file at `ProjectPath` from the tree, the period and the project name. False,
+    /// after telling the user which file and why, when it can't be written; the old file then stays.
+    virtual bool SaveProject();
+    /// Reads the project file at `ProjectPath` and opens and adds every station it lists; a file that
+    /// can't be read or is damaged is named in a message, and what could be read is used.
+    void OpenProject();
 
     /// The toolbar button with key "New", "Open" or "Save".
     QAction* toolbarButton(const QString& key) const;
@@ -47,7 +57,7 @@ public:
     QToolBar* Toolbar1;
     QLabel* lblProjName;
     QLineEdit* tbProjectName;
-    QTreeWidget* TreeView1;
+    app::StationTreeView* TreeView1;
     QGroupBox* Frame1;
     QLabel* lblChannels;
     QLabel* lblNOR;
@@ -113,9 +123,36 @@ public:
 
 public slots:
     void Form_Load();
-    /// The shutdown; runs when the window closes.
-    void Form_Unload();
+    /// The shutdown; runs when the window closes. False when the project could not be saved: the
+    /// window then stays open so that nothing is lost.
+    bool Form_Unload();
     void Toolbar1_ButtonClick(const QString& key);
+
+    // Station tree.
+    /// The selection: opens the selected node's station when it is not the open one, sets `OutputChannel`.
+    void TreeView1_Click();
+    void TreeView1_NodeClick(QTreeWidgetItem* node);
+    /// Shows the pop-up menu of the selected node on a right-button release (button code 2).
+    void TreeView1_MouseUp(int button, int shift, int x, int y);
+
+    // Station commands.
+    void mnuFileStationNew_Click();
+    void mnuFileStationOpen_Click();
+    void mnuFileStationClose_Click();
+    void mnuFileStationSave_Click();
+
+    // Project commands.
+    void mnuFileProjectNew_Click();
+    void mnuFileProjectOpen_Click();
+    void mnuFileProjectSave_Click();
+    void mnuFileProjectClose_Click();
+
+    // Reports.
+    void mnuOutInstG_Click();
+    void mnuOutDailyG_Click();
+    void mnuOutInstT_Click();
+    void mnuOutDailyT_Click();
+    void mnuOutAnnual_Click();
     void mnuFileExit_Click();
     void mnuHelpAbout_Click();
 
@@ -129,6 +166,16 @@ private:
     void buildStationPanel();
     void buildMenus();
     void buildPopupMenus();
+    void connectCommands();
+
+    /// "Save Current Project?" when a project is open: false on Cancel, or when Yes could not save.
+    bool askToSaveProject();
+    /// Asks for a project file; on a choice sets `ProjectPath` and `InitDir` and empties the tree.
+    bool chooseProjectFile(bool forSaving);
+    /// Opens the station at `path` as the open station named `name`; false when OpenDB fails.
+    bool switchToStation(const QString& path, const QString& name);
+    /// Asks for the settings of a report of `reportKind`, then shows the report.
+    void runReport(int reportKind);
 
     Shared& m_shared;
     QAction* m_toolNew;

@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "StationTree.h"
+
 namespace {
 
 QAction* entry(QMenu* menu, const char* name, const char* caption, bool enabled = true)
@@ -111,4 +113,26 @@ void frmMain::buildPopupMenus()
     mnuFileImport2 = twinEntry(mnuPopup2, "mnuFileImport2", "Import", mnuFileImport);
     menSep13 = separator(mnuPopup2, "menSep13");
     mnuEditRecords2 = twinEntry(mnuPopup2, "mnuEditRecords2", "Edit Records", mnuEditRecords);
+}
+
+void frmMain::connectCommands()
+{
+    connect(TreeView1, &app::StationTreeView::nodeClicked, this, &frmMain::TreeView1_NodeClick);
+    connect(TreeView1, &app::StationTreeView::clicked, this, &frmMain::TreeView1_Click);
+    connect(TreeView1, &app::StationTreeView::mouseUp, this, &frmMain::TreeView1_MouseUp);
+
+    connect(mnuFileProjectNew, &QAction::triggered, this, &frmMain::mnuFileProjectNew_Click);
+    connect(mnuFileProjectOpen, &QAction::triggered, this, &frmMain::mnuFileProjectOpen_Click);
+    connect(mnuFileProjectSave, &QAction::triggered, this, &frmMain::mnuFileProjectSave_Click);
+    connect(mnuFileProjectClose, &QAction::triggered, this, &frmMain::mnuFileProjectClose_Click);
+    connect(mnuFileStationNew, &QAction::triggered, this, &frmMain::mnuFileStationNew_Click);
+    connect(mnuFileStationOpen, &QAction::triggered, this, &frmMain::mnuFileStationOpen_Click);
+    connect(mnuFileStationClose, &QAction::triggered, this, &frmMain::mnuFileStationClose_Click);
+    connect(mnuFileStationSave, &QAction::triggered, this, &frmMain::mnuFileStationSave_Click);
+
+    connect(mnuOutInstG, &QAction::triggered, this, &frmMain::mnuOutInstG_Click);
+    connect(mnuOutDailyG, &QAction::triggered, this, &frmMain::mnuOutDailyG_Click);
+    connect(mnuOutInstT, &QAction::triggered, this, &frmMain::mnuOutInstT_Click);
+    connect(mnuOutDailyT, &QAction::triggered, this, &frmMain::mnuOutDailyT_Click);
+    connect(mnuOutAnnual, &QAction::triggered, this, &frmMain::mnuOutAnnual_Click);
 }

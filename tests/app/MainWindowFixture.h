@@ -22,8 +22,8 @@ protected:
 
     virtual std::unique_ptr<frmMain> makeWindow() { return std::make_unique<frmMain>(shared); }
 
-    /// A new station file made from the template, with its one Information row's name set.
-    static QString newStation(const QString& fileName, const QString& stationName = {});
+    /// A new station file of `channels` channels in the temporary folder, with its name set.
+    static QString newStation(const QString& fileName, const QString& stationName = {}, int channels = 1);
 
     runtime::ScriptedRuntime rt;
     runtime::RuntimeGuard guard;

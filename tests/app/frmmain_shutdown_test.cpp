@@ -14,7 +14,11 @@ class RecordingMain : public frmMain {
 public:
     RecordingMain(Shared& shared, runtime::ScriptedRuntime& rt) : frmMain(shared), m_rt(rt) {}
 
-    void SaveProject() override { log << QStringLiteral("SaveProject, writes %1").arg(m_rt.settingWrites().size()); }
+    bool SaveProject() override
+    {
+        log << QStringLiteral("SaveProject, writes %1").arg(m_rt.settingWrites().size());
+        return true;
+    }
     void HHClose() override { log << QStringLiteral("HHClose, writes %1").arg(m_rt.settingWrites().size()); }
 
     QStringList log;
