@@ -136,7 +136,7 @@ void frmImport::applySettings(int channels, const TableValues& values)
     }
 
     info.NumChannels = static_cast<std::int16_t>(channels);
-    info.ImportType = static_cast<std::int16_t>(std::max(0, cmbFileType->currentIndex()));
+    info.ImportType = static_cast<std::int16_t>(cmbFileType->currentIndex());
     info.OutputChannel = std::min(info.OutputChannel, info.NumChannels);
     info.ImportDtWidth = values.dateWidth;
     for (int k = 1; k <= channels; ++k) {

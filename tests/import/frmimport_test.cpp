@@ -12,8 +12,7 @@
 #include <QLineEdit>
 
 #include <sys/stat.h>
-
-#include <filesystem>
+#include <unistd.h>
 
 using setup::frmImport;
 
