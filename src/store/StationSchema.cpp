@@ -37,11 +37,7 @@ void createTables(Database& db, int channels)
 
 void writeInformationRows(Database& db, int channels)
 {
-    Statement channel(db, QStringLiteral(
-        "INSERT INTO Information (Conversion, calibration, secondary, digitsout, importwidth, graphmax, "
-        "graphmin, outputseries, outputfactor) VALUES (0, 0, 0, 2, 9, 10.0, 0.0, 11000, 1.0)"));
-    for (int k = 1; k <= channels; ++k)
-        channel.exec();
+    appendChannelRows(db, channels);
 
     Statement station(db, QStringLiteral(
         "UPDATE Information SET channels = ?, noofrec = ?, importtype = 0, importdtwidth = 14, "
@@ -62,6 +58,15 @@ void createStationSchema(Database& db, int channels)
     createTables(db, channels);
     writeInformationRows(db, channels);
     t.commit();
+}
+
+void appendChannelRows(Database& db, int count)
+{
+    Statement channel(db, QStringLiteral(
+        "INSERT INTO Information (Conversion, calibration, secondary, digitsout, importwidth, graphmax, "
+        "graphmin, outputseries, outputfactor) VALUES (0, 0, 0, 2, 9, 10.0, 0.0, 11000, 1.0)"));
+    for (int k = 1; k <= count; ++k)
+        channel.exec();
 }
 
 void addChannelColumn(Database& db, int k)

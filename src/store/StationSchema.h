@@ -44,6 +44,9 @@ inline constexpr int maxChannels = 99;
 /// rows, all in one transaction. Throws DbError (std::out_of_range for a bad count).
 void createStationSchema(Database& db, int channels);
 
+/// Appends `count` Information rows holding a new channel's initial values; throws DbError.
+void appendChannelRows(Database& db, int count);
+
 /// Adds channel k's column at the end of Records (Null in every existing row); throws DbError.
 void addChannelColumn(Database& db, int k);
 

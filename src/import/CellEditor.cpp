@@ -1,0 +1,157 @@
+#include "CellEditor.h"
+
+#include "Grid.h"
+#include "KeyCode.h"
+#include "Twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace grid {
+
+CellEditor::CellEditor(Grid* grid, QLineEdit* tbSel, QWidget* window, CellEditorSettings settings)
+    : QObject(window)
+    , m_grid(grid)
+    , m_box(tbSel)
+    , m_window(window)
+    , m_settings(std::move(settings))
+{
+    m_box->hide();
+    m_box->setMaxLength(m_settings.maxLength);
+    m_box->installEventFilter(this);
+}
+
+void CellEditor::showCellEditor()
+{
+    if (m_settings.markChanged)
+        m_settings.markChanged();
+    const int row = m_grid->row();
+    const int col = m_grid->col();
+    if (!m_settings.editable || !m_settings.editable(row, col))
+        return;
+    m_row = row;
+    m_col = col;
+    m_box->setText(m_grid->text());
+    m_grid->refresh();
+    const QPoint gridPos = m_grid->mapTo(m_window, QPoint(0, 0));
+    const int height = m_settings.height ? m_settings.height(col, m_grid->cellHeight()) : m_grid->cellHeight() - 30;
+    runtime::placeTwips(m_box, runtime::pixelsToTwipsX(gridPos.x()) + m_grid->cellLeft() + 90,
+                        runtime::pixelsToTwipsY(gridPos.y()) + m_grid->cellTop() + 60, m_grid->cellWidth() - 60,
+                        height);
+    m_open = true;
+    m_box->show();
+    m_box->raise();
+    m_box->setFocus(Qt::OtherFocusReason);
+}
+
+void CellEditor::gridDblClick() { showCellEditor(); }
+
+void CellEditor::gridKeyPress(int charCode)
+{
+    if (charCode < 32 || charCode > 126)
+        return;
+    showCellEditor();
+    if (!m_open)
+        return;
+    m_box->setText(QString(QChar(charCode)));
+    m_box->setCursorPosition(1);
+}
+
+void CellEditor::gridKeyDown(int keyCode, int /*shift*/)
+{
+    if (keyCode == KeyDelete) {
+        m_grid->setText(QString());
+        if (m_settings.markChanged)
+            m_settings.markChanged();
+    } else if ((keyCode == KeyReturn || keyCode == KeySeparator) && m_settings.enterMovesDown) {
+        moveDown();
+    }
+}
+
+bool CellEditor::editorKeyDown(int keyCode, int shift)
+{
+    if (keyCode == KeyReturn || keyCode == KeySeparator) {
+        returnToGrid();
+        if (m_settings.enterMovesDown)
+            moveDown();
+        return true;
+    }
+    if (keyCode == KeyEscape) {
+        m_box->setText(m_grid->textMatrix(m_row, m_col));
+        returnToGrid();
+        return true;
+    }
+    return m_settings.extraKey && m_settings.extraKey(keyCode, shift);
+}
+
+void CellEditor::validate()
+{
+    if (m_open)
+        m_grid->setTextMatrix(m_row, m_col, m_box->text());
+}
+
+void CellEditor::lostFocus()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_box->hide();
+    if (m_settings.onLeave)
+        m_settings.onLeave();
+}
+
+void CellEditor::commitAndClose()
+{
+    validate();
+    lostFocus();
+}
+
+void CellEditor::returnToGrid()
+{
+    // Hiding the box first keeps the focus change from committing a second time.
+    commitAndClose();
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void CellEditor::visibleRows()
+{
+    if (!m_settings.scroll)
+        return;
+    const int t = m_settings.scroll->threshold;
+    const int k = m_settings.scroll->keep;
+    const int r = m_grid->row();
+    const int last = m_grid->rows() - 1;
+    if (r < last) {
+        if (!m_grid->rowIsVisible(r + 1))
+            m_grid->setTopRow(r < t ? 1 : r - k);
+    } else {
+        m_grid->setTopRow(r < t ? 1 : r - (k - 1));
+    }
+}
+
+void CellEditor::moveDown()
+{
+    if (m_grid->row() < m_grid->rows() - 1)
+        m_grid->setRow(m_grid->row() + 1);
+    visibleRows();
+}
+
+bool CellEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_box)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (editorKeyDown(keyCodeOf(*key), shiftStateOf(key->modifiers())))
+            return true;
+    } else if (event->type() == QEvent::FocusOut) {
+        // Switching to another program or opening a menu is not leaving the cell.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            commitAndClose();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace grid

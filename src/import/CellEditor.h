@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace grid {
+
+class Grid;
+
+/// Keeps the active row in view: when the row below it is hidden, the grid scrolls so that `keep` rows
+/// stand above it once the row is at `threshold` or beyond (one fewer at the last row, which is always
+/// scrolled to).
+struct ScrollRule {
+    int threshold = 13;
+    int keep = 11;
+};
+
+/// What differs between the windows that edit a grid in place.
+struct CellEditorSettings {
+    /// Whether the editor opens on a cell.
+    std::function<bool(int row, int col)> editable;
+    /// The editor's height in twips over a cell of the given column and height.
+    std::function<int(int col, int cellHeight)> height;
+    int maxLength = 50;
+    /// Enter in the editor or on the grid moves to the next row.
+    bool enterMovesDown = true;
+    /// No rule: the grid is never scrolled after a move.
+    std::optional<ScrollRule> scroll;
+    /// Runs on every request to open the editor and on Delete, for windows that keep an edited mark.
+    std::function<void()> markChanged;
+    /// Runs after the editor has been hidden.
+    std::function<void()> onLeave;
+    /// Editor keys besides Enter and Esc: true when the window handled the key.
+    std::function<bool(int keyCode, int shift)> extraKey;
+};
+
+/// A text box laid over a grid's active cell: it opens on a double click or a printable key, commits on
+/// Enter and whenever it loses the focus, and gives the cell its text back on Esc. The text always goes
+/// into the cell it was opened on, even when the grid's active cell has moved since.
+class CellEditor : public QObject {
+    Q_OBJECT
+public:
+    /// `tbSel` is a child of `window`, which also holds `grid`; the editor hides it and watches its keys
+    /// and focus.
+    CellEditor(Grid* grid, QLineEdit* tbSel, QWidget* window, CellEditorSettings settings);
+
+    bool isOpen() const { return m_open; }
+
+    /// Opens the editor over the active cell when its column is editable.
+    void showCellEditor();
+    /// Grid double click.
+    void gridDblClick();
+    /// A character typed on the grid: a printable one opens the editor with that character alone.
+    void gridKeyPress(int charCode);
+    /// Delete empties the active cell; Enter moves down.
+    void gridKeyDown(int keyCode, int shift);
+    /// Enter commits and moves down, Esc takes the cell's text back; both return the focus to the grid.
+    /// True when the key was handled.
+    bool editorKeyDown(int keyCode, int shift);
+    /// Writes the editor's text into the cell it was opened on.
+    void validate();
+    /// Hides the editor and runs what the window adds.
+    void lostFocus();
+    /// Commits and closes an open editor, as a click elsewhere does.
+    void commitAndClose();
+    /// Gives the focus back to the grid, which closes the editor with a commit.
+    void returnToGrid();
+    /// Scrolls the grid by the window's rule so that the active row stays in view.
+    void visibleRows();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void moveDown();
+
+    Grid* m_grid;
+    QLineEdit* m_box;
+    QWidget* m_window;
+    CellEditorSettings m_settings;
+    bool m_open = false;
+    int m_row = 0;
+    int m_col = 0;
+};
+
+} // namespace grid
