@@ -147,6 +147,11 @@ public slots:
     void mnuFileProjectSave_Click();
     void mnuFileProjectClose_Click();
 
+    // Station data commands.
+    void mnuFileImport_Click();
+    void mnuFileImportSetup_Click();
+    void mnuEditRecords_Click();
+
     // Reports.
     void mnuOutInstG_Click();
     void mnuOutDailyG_Click();

@@ -130,6 +130,10 @@ void frmMain::connectCommands()
     connect(mnuFileStationClose, &QAction::triggered, this, &frmMain::mnuFileStationClose_Click);
     connect(mnuFileStationSave, &QAction::triggered, this, &frmMain::mnuFileStationSave_Click);
 
+    connect(mnuFileImport, &QAction::triggered, this, &frmMain::mnuFileImport_Click);
+    connect(mnuFileImportSetup, &QAction::triggered, this, &frmMain::mnuFileImportSetup_Click);
+    connect(mnuEditRecords, &QAction::triggered, this, &frmMain::mnuEditRecords_Click);
+
     connect(mnuOutInstG, &QAction::triggered, this, &frmMain::mnuOutInstG_Click);
     connect(mnuOutDailyG, &QAction::triggered, this, &frmMain::mnuOutDailyG_Click);
     connect(mnuOutInstT, &QAction::triggered, this, &frmMain::mnuOutInstT_Click);

@@ -1,0 +1,31 @@
+#include "frmMain.h"
+
+#include "ImportCommand.h"
+#include "Shared.h"
+#include "StationTree.h"
+#include "frmEditRecords.h"
+#include "frmImport.h"
+
+void frmMain::mnuFileImport_Click()
+{
+    if (!import::importFromDialog(m_shared))
+        return;
+    UpdateRecordSummary();
+    SaveStationInfo();
+}
+
+void frmMain::mnuFileImportSetup_Click()
+{
+    setup::ImportSetupCallbacks callbacks;
+    callbacks.rebuildStationNode = [this] {
+        delete app::findStationNode(*TreeView1, m_shared.DbPath);
+        (void)AddStaToTree();
+    };
+    callbacks.closeStation = [this] { CloseDB(); };
+    setup::showImportSetup(m_shared, callbacks, this);
+}
+
+void frmMain::mnuEditRecords_Click()
+{
+    showRecordEditor(m_shared, [this] { UpdateRecordSummary(); }, this);
+}
