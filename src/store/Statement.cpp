@@ -2,6 +2,7 @@
 
 #include "Check.h"
 #include "Database.h"
+#include "DayNumber.h"
 
 #include <sqlite3.h>
 
@@ -12,7 +13,8 @@
 
 namespace store {
 
-double roundToSecond(double day) { return std::round(day * 86400.0) / 86400.0; }
+// One rounding for every date-time the program writes or compares, so equal times stay equal.
+double roundToSecond(double day) { return text::roundToSecond(day); }
 
 double roundToSingle(double value)
 {

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using store::Database;
@@ -57,6 +58,33 @@ TEST(Compaction, KeepsTheDataShrinksTheFileAndRemovesTheCopy)
     rs.moveLast();
     EXPECT_EQ(rs.value(1).toDouble(), 959 * 0.5);
     EXPECT_EQ(store::ResultSet(db, "SELECT channels FROM Information").value(0).toInt(), 1);
+}
+
+TEST(Compaction, KeepsTheStoredOrderOfInformationRows)
+{
+    // Row k of Information is channel k; the copy must not reorder rows that were removed and appended.
+    const QString path = testsupport::tempPath("order.mdb");
+    store::writeStationTemplate(path);
+    {
+        Database db = Database::open(path);
+        store::Statement add(db, "INSERT INTO Information (reclabel) VALUES (?)");
+        for (const char* label : {"two", "three", "gone"}) {
+            add.bindText(1, label);
+            add.exec();
+        }
+        db.exec("DELETE FROM Information WHERE reclabel = 'gone'");
+        add.bindText(1, "four");
+        add.exec();
+        db.exec("UPDATE Information SET reclabel = 'one' WHERE reclabel IS NULL");
+    }
+
+    store::compactDatabase(path);
+
+    Database db = Database::open(path);
+    QStringList labels;
+    for (store::ResultSet rs(db, "SELECT reclabel FROM Information"); !rs.isEof(); rs.moveNext())
+        labels << rs.text(0);
+    EXPECT_EQ(labels, QStringList({"one", "two", "three", "four"}));
 }
 
 TEST(Compaction, FailureLeavesTheOriginalUntouched)
