@@ -10,6 +10,7 @@
 #include "NumberReading.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,9 @@ frmImport::frmImport(Shared& shared, ImportSetupCallbacks callbacks, QWidget* pa
     , m_callbacks(std::move(callbacks))
 {
     setObjectName(QStringLiteral("frmImport"));
+    // Shown without an owner, so it gets the main window's small face only by setting it: the design
+    // sizes were made for it.
+    setFont(QFont(QStringLiteral("Arial"), 8));
     buildControls();
 
     grid::CellEditorSettings settings;

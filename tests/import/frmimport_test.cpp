@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <sys/stat.h>
@@ -48,6 +49,11 @@ TEST_F(ImportSetup, FormLoadShowsTheStationsLayoutAndChannels)
     frmImport& f = window();
 
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Import Setup - Creek"));
+    // The window has no owner to take the small face from; in a larger one the captions are cut off.
+    for (const QLabel* label : {f.Label4, f.Label1}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(label->sizeHint().width(), label->width());
+    }
     EXPECT_EQ(f.tbChan->text(), QStringLiteral("2"));
     ASSERT_EQ(f.cmbFileType->count(), 4);
     EXPECT_EQ(f.cmbFileType->itemText(3), QStringLiteral("Campbell Sci: YYYY  MM DD  HHMM  Chan1  Chan2 ..    "));
