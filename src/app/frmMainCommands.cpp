@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "BusyPointer.h"
 #include "ImportCommand.h"
 #include "Shared.h"
 #include "StationTree.h"
@@ -10,6 +11,7 @@ void frmMain::mnuFileImport_Click()
 {
     if (!import::importFromDialog(m_shared))
         return;
+    runtime::BusyPointer busy;
     UpdateRecordSummary();
     SaveStationInfo();
 }

@@ -178,6 +178,7 @@ void RecordAppender::fail(std::size_t chunkStart, const std::exception& error)
             m_flushed = 0;
             m_transaction.emplace(m_db);
             insertEach(0, chunkStart);
+            m_flushed = chunkStart;
         }
         if (m_transaction)
             m_transaction->commit();
