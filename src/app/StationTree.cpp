@@ -48,9 +48,12 @@ void StationTreeView::keyPressEvent(QKeyEvent* event)
 {
     QTreeWidgetItem* before = currentItem();
     QTreeWidget::keyPressEvent(event);
-    // Moving through the tree with the keys chooses a node as a click does.
-    if (currentItem() && currentItem() != before)
+    // Moving through the tree with the keys chooses a node as a click does, with both events: the
+    // second run makes the node's channel the output channel over the one the opened station stored.
+    if (currentItem() && currentItem() != before) {
         emit nodeClicked(currentItem());
+        emit clicked();
+    }
 }
 
 QTreeWidgetItem* addStationNode(QTreeWidget& tree, const QString& path, const QString& name)

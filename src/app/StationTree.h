@@ -15,7 +15,7 @@ public:
     explicit StationTreeView(QWidget* parent = nullptr);
 
 signals:
-    /// A mouse click on a node: first nodeClicked, then clicked, as the user released the button.
+    /// A mouse click on a node, or a move to another node with the keys: first nodeClicked, then clicked.
     void nodeClicked(QTreeWidgetItem* node);
     void clicked();
     /// Any mouse button released over the tree: button code 1 left, 2 right, 4 middle; shift code 1 shift,

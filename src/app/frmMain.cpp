@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QToolBar>
 
 #include <algorithm>
@@ -137,11 +138,19 @@ void frmMain::buildStationPanel()
     tbNotes = new QPlainTextEdit(Frame1);
     tbNotes->setObjectName(QStringLiteral("tbNotes"));
     placeTwips(tbNotes, 240, 2400, 3615, 3015);
-    // A plain text box has no length limit of its own.
+    // A plain text box has no length limit of its own. What does not fit is refused where it was
+    // typed or pasted, so a full box keeps its own text; a text set whole is cut at its end.
     connect(tbNotes, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = tbNotes->toPlainText();
-        if (text.size() > notesMaxLength)
-            tbNotes->setPlainText(text.left(notesMaxLength));
+        const int excess = static_cast<int>(tbNotes->toPlainText().size()) - notesMaxLength;
+        if (excess <= 0)
+            return;
+        QTextCursor cursor = tbNotes->textCursor();
+        if (cursor.position() >= excess) {
+            cursor.setPosition(cursor.position() - excess, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        } else {
+            tbNotes->setPlainText(tbNotes->toPlainText().left(notesMaxLength));
+        }
     });
 }
 

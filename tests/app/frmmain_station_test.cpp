@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace {
 
@@ -107,4 +108,19 @@ TEST_F(MainWindowTest, StationPanelBoxesKeepTheirLengthLimits)
     EXPECT_EQ(window->tbName->text().size(), 50);
     window->tbNotes->setPlainText(QString(300, 'x'));
     EXPECT_EQ(window->tbNotes->toPlainText().size(), 255);
+
+    // Typing or pasting into a full box refuses what does not fit and keeps the box's own text.
+    const QString full = QString(254, 'a') + 'z';
+    window->tbNotes->setPlainText(full);
+    QTextCursor cursor = window->tbNotes->textCursor();
+    cursor.setPosition(10);
+    window->tbNotes->setTextCursor(cursor);
+    window->tbNotes->insertPlainText("XY");
+    EXPECT_EQ(window->tbNotes->toPlainText(), full);
+    EXPECT_EQ(window->tbNotes->textCursor().position(), 10);
+    cursor.setPosition(5);
+    cursor.setPosition(15, QTextCursor::KeepAnchor);
+    window->tbNotes->setTextCursor(cursor);
+    window->tbNotes->insertPlainText("0123456789ABC");
+    EXPECT_EQ(window->tbNotes->toPlainText(), full.left(5) + "0123456789" + full.mid(15));
 }

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -271,4 +272,24 @@ TEST_F(StationTreeTest, MouseClicksDriveTheSelectionAndARightPressKeepsIt)
     EXPECT_TRUE(window->mnuPopup->isVisible());
     window->mnuPopup->hide();
     EXPECT_EQ(shared.StationConn.path(), first);
+}
+
+TEST_F(StationTreeTest, MovingWithTheKeysChoosesTheNodeAsAClickDoes)
+{
+    const QString first = newStation("keys1.mdb", "One", 2);
+    const QString second = newStation("keys2.mdb", "Two", 3);
+    addExisting(first);
+    addExisting(second);
+    {
+        store::Database db = store::Database::open(first);
+        db.exec("UPDATE Information SET outputchannel = 1");
+    }
+    window->show();
+    // From the station node of the second station up to the last channel of the first.
+    window->TreeView1->setCurrentItem(station(1));
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(window->TreeView1, &up);
+    ASSERT_EQ(window->TreeView1->currentItem(), station(0)->child(1));
+    EXPECT_EQ(shared.StationConn.path(), first);
+    EXPECT_EQ(shared.StationInfo.OutputChannel, 2) << "the node's channel, not the one the station stored";
 }
