@@ -136,6 +136,7 @@ void frmOutputSettings::buildDateFrame()
     fraDate = named(new QGroupBox(QStringLiteral("Date Setting")), "fraDate");
     lblBeginDate = named(new QLabel(QStringLiteral("Begin Date")), "lblBeginDate");
     DTPicker1 = named(new QDateEdit, "DTPicker1");
+    // The full year: Qt writes it "yyyy" (a "yyy" would show "02y").
     DTPicker1->setDisplayFormat(QStringLiteral("MMM dd, yyyy"));
     DTPicker1->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
     DTPicker1->setCalendarPopup(true);

@@ -8,6 +8,7 @@
 #include "Statement.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -17,6 +18,19 @@ namespace {
 
 // Enough pages for several screens around the one shown; farther pages are read again if needed.
 constexpr std::size_t maxPages = 32;
+
+// Channel values are single precision: shown to the seven digits they hold, so a logged 12.3 reads
+// 12.3 rather than the 12.3000001907349 of its widening to double.
+QString singleText(double value)
+{
+    char buffer[32];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
+                                    std::chars_format::general, 7)
+                          .ptr;
+    double shown = value;
+    std::from_chars(buffer, end, shown);
+    return text::generalNumber(shown);
+}
 
 } // namespace
 
@@ -175,7 +189,7 @@ QVariant RecordsModel::data(const QModelIndex& index, int role) const
         if (index.column() == 0)
             return text::generalDate(dateTime(index.row()));
         const std::optional<double> v = value(index.row(), index.column());
-        return v ? QVariant(text::generalNumber(*v)) : QVariant();
+        return v ? QVariant(singleText(*v)) : QVariant();
     } catch (const std::exception&) {
         return {};
     }

@@ -146,6 +146,9 @@ TEST_F(LoadChannelDataTest, MissingDataShowsItsOneMessageAndLeavesNoSeries)
         const std::vector<QString> texts = messages();
         ASSERT_EQ(texts.size(), before + 1);
         EXPECT_EQ(texts.back(), QString::fromLatin1(c.message));
+        EXPECT_EQ(script.messages().back().icon, runtime::Icon::Exclamation);
+        EXPECT_EQ(script.messages().back().buttons, runtime::Buttons::OK);
+        EXPECT_EQ(script.messages().back().title, "Brindova");
         EXPECT_EQ(shared.InstSeries.InstCount(), 0);
     }
 }

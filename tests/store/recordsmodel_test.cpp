@@ -79,6 +79,26 @@ TEST_F(RecordsModelTest, ShowsDatesValuesAndCaptionsReadOnly)
     EXPECT_FALSE(model.flags(model.index(0, 1)).testFlag(Qt::ItemIsEditable));
 }
 
+TEST(RecordsModel, ShowsChannelValuesToTheirSinglePrecision)
+{
+    struct Case {
+        double written;
+        const char* shown;
+    };
+    const Case cases[] = {{12.3, "12.3"}, {-0.1, "-0.1"}, {1234567.9, "1234568"}, {3.14159265, "3.141593"},
+                          {0.0001, "0.0001"}};
+    Database db = Database::open(makeStation("singles.mdb", 1));
+    RecordsModel model(db, channels);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        store::Statement update(db, "UPDATE Records SET chan1 = ?");
+        update.bindSingle(1, c.written);
+        update.exec();
+        model.reload();
+        EXPECT_EQ(model.data(model.index(0, 1)).toString(), c.shown);
+    }
+}
+
 TEST_F(RecordsModelTest, ReloadShowsDeletionsAndBlanks)
 {
     const QString path = makeStation("reload.mdb", pageRows * 2);
