@@ -93,21 +93,21 @@ void frmConversionEq::buildControls()
     runtime::placeTwips(lblQ, 480, 660, 2400, 255);
     runtime::placeTwips(lblGht, 480, 930, 2400, 255);
     runtime::placeTwips(lblDate, 240, 1410, 600, 255);
-    runtime::placeTwips(tbDate, 960, 1365, 2040, 315);
+    runtime::placeTwips(tbDate, 960, 1365, 2400, 315);
     runtime::placeTwips(lblC, 240, 1890, 600, 255);
     runtime::placeTwips(tbC, 960, 1845, 1320, 315);
-    runtime::placeTwips(lblCText, 2400, 1890, 3000, 255);
+    runtime::placeTwips(lblCText, 2400, 1890, 3480, 255);
     runtime::placeTwips(lblA, 240, 2370, 600, 255);
     runtime::placeTwips(tbA, 960, 2325, 1320, 315);
-    runtime::placeTwips(lblAText, 2400, 2370, 3000, 255);
+    runtime::placeTwips(lblAText, 2400, 2370, 3480, 255);
     runtime::placeTwips(lblR, 240, 2850, 600, 255);
     runtime::placeTwips(tbR, 960, 2805, 1320, 315);
-    runtime::placeTwips(lblRText, 2400, 2850, 3000, 255);
+    runtime::placeTwips(lblRText, 2400, 2850, 3480, 255);
     runtime::placeTwips(lblNotes, 240, 3330, 600, 255);
-    runtime::placeTwips(tbNotes, 960, 3285, 4440, 315);
-    runtime::placeTwips(cmdOK, 3240, 3900, 975, 375);
-    runtime::placeTwips(cmdCancel, 4425, 3900, 975, 375);
-    setFixedSize(runtime::twipsRect(0, 0, 5640, 4560).size());
+    runtime::placeTwips(tbNotes, 960, 3285, 4920, 315);
+    runtime::placeTwips(cmdOK, 3720, 3900, 975, 375);
+    runtime::placeTwips(cmdCancel, 4905, 3900, 975, 375);
+    setFixedSize(runtime::twipsRect(0, 0, 6120, 4560).size());
 }
 
 void frmConversionEq::Form_Load()
