@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ScriptedRuntime.h"
+#include "Shared.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+/// A day number from a calendar date and a clock time.
+double day(int year, int month, int dayOfMonth, int hour = 0, int minute = 0);
+
+/// One ConversionEq row as stored.
+struct StoredHeader {
+    int chan = 0;
+    double DateTime = 0;
+    std::optional<double> A;
+    std::optional<double> r;
+    std::optional<double> c;
+    std::optional<QString> notes;
+    std::optional<double> RatingTable;
+};
+
+/// One ConversionT row as stored.
+struct StoredPoint {
+    int chan = 0;
+    double DateTime = 0;
+    double depth = 0;
+    double flow = 0;
+};
+
+/// A fresh station file per test, open in `shared` with channel 2 as the output channel (so that rows of
+/// channel 1 show what the windows leave alone), and a scripted runtime installed.
+class RatingFixture : public ::testing::Test {
+protected:
+    RatingFixture();
+
+    void addHeader(const StoredHeader& header);
+    void addEquation(double when, double A, double r, double c, int chan = 2);
+    void addPoints(double when, const std::vector<std::pair<double, double>>& points, int chan = 2);
+    /// A table: its header and its points.
+    void addTable(double when, const std::vector<std::pair<double, double>>& points, int chan = 2);
+
+    /// Every ConversionEq row, by channel, date and kind.
+    std::vector<StoredHeader> headers();
+    /// Every ConversionT row, by channel, date and depth.
+    std::vector<StoredPoint> points();
+    /// Makes every write of a table fail from now on, as a full or locked disk would.
+    void failWritesTo(const char* table);
+
+    runtime::ScriptedRuntime script;
+    runtime::RuntimeGuard guard{script};
+    Shared shared;
+};
