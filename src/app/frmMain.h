@@ -2,6 +2,8 @@
 
 #include "StationTree.h"
 
+#include "ReportWindow.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -134,6 +136,8 @@ public slots:
     void TreeView1_NodeClick(QTreeWidgetItem* node);
     /// Shows the pop-up menu of the selected node on a right-button release (button code 2).
     void TreeView1_MouseUp(int button, int shift, int x, int y);
+    /// Opens the instantaneous graph of the selected channel (after the settings for long periods).
+    void TreeView1_DblClick();
 
     // Station commands.
     void mnuFileStationNew_Click();
@@ -151,6 +155,7 @@ public slots:
     void mnuFileImport_Click();
     void mnuFileImportSetup_Click();
     void mnuEditRecords_Click();
+    void mnuRat_Click();
 
     // Reports.
     void mnuOutInstG_Click();
@@ -181,6 +186,8 @@ private:
     bool switchToStation(const QString& path, const QString& name);
     /// Asks for the settings of a report of `reportKind`, then shows the report.
     void runReport(int reportKind);
+    /// What the report windows open that lives in or above the main window.
+    reports::ReportServices reportServices();
 
     Shared& m_shared;
     QAction* m_toolNew;

@@ -6,6 +6,7 @@
 #include "StationTree.h"
 #include "frmEditRecords.h"
 #include "frmImport.h"
+#include "frmRating.h"
 
 void frmMain::mnuFileImport_Click()
 {
@@ -31,3 +32,5 @@ void frmMain::mnuEditRecords_Click()
 {
     showRecordEditor(m_shared, [this] { UpdateRecordSummary(); }, this);
 }
+
+void frmMain::mnuRat_Click() { rating::showRatingList(m_shared, this); }

@@ -120,6 +120,7 @@ void frmMain::connectCommands()
     connect(TreeView1, &app::StationTreeView::nodeClicked, this, &frmMain::TreeView1_NodeClick);
     connect(TreeView1, &app::StationTreeView::clicked, this, &frmMain::TreeView1_Click);
     connect(TreeView1, &app::StationTreeView::mouseUp, this, &frmMain::TreeView1_MouseUp);
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &frmMain::TreeView1_DblClick);
 
     connect(mnuFileProjectNew, &QAction::triggered, this, &frmMain::mnuFileProjectNew_Click);
     connect(mnuFileProjectOpen, &QAction::triggered, this, &frmMain::mnuFileProjectOpen_Click);
@@ -133,6 +134,7 @@ void frmMain::connectCommands()
     connect(mnuFileImport, &QAction::triggered, this, &frmMain::mnuFileImport_Click);
     connect(mnuFileImportSetup, &QAction::triggered, this, &frmMain::mnuFileImportSetup_Click);
     connect(mnuEditRecords, &QAction::triggered, this, &frmMain::mnuEditRecords_Click);
+    connect(mnuRat, &QAction::triggered, this, &frmMain::mnuRat_Click);
 
     connect(mnuOutInstG, &QAction::triggered, this, &frmMain::mnuOutInstG_Click);
     connect(mnuOutDailyG, &QAction::triggered, this, &frmMain::mnuOutDailyG_Click);

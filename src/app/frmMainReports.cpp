@@ -1,13 +1,44 @@
 #include "frmMain.h"
 
+#include "GraphCommands.h"
 #include "ReportRequest.h"
 #include "Shared.h"
+#include "frmAbout.h"
+#include "frmRating.h"
+
+#include <QLineEdit>
+
+reports::ReportServices frmMain::reportServices()
+{
+    reports::ReportServices services;
+    services.showRatings = [this] { rating::showRatingList(m_shared); };
+    services.showAbout = [](QWidget* owner) { showAboutBox(owner); };
+    services.projectName = [this] { return tbProjectName->text(); };
+    return services;
+}
 
 void frmMain::runReport(int reportKind)
 {
     if (!compute::requestReport(m_shared, reportKind, m_shared.SaveStationInfo, this))
         return;
-    // The report window of `reportKind` opens here.
+    switch (reportKind) {
+    case compute::InstantaneousGraph:
+        reports::showInstGraph(m_shared, reportServices());
+        break;
+    case compute::DailyGraph:
+        reports::showDailyGraph(m_shared, reportServices());
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::TreeView1_DblClick()
+{
+    if (TreeView1->topLevelItemCount() == 0)
+        return;
+    TreeView1_Click();
+    reports::openGraphFromTree(m_shared, reportServices(), this);
 }
 
 void frmMain::mnuOutInstG_Click() { runReport(compute::InstantaneousGraph); }

@@ -20,6 +20,7 @@ TEST_F(MainWindowTest, ReportEntriesAskForTheOutputSettingsOfTheirKind)
         int kindShown = -1;
         rt.onModal([&](QDialog&) {
             kindShown = shared.ReportKind;
+            shared.DialogCancelled = true; // as Cancel leaves it
             return int(QDialog::Rejected);
         });
         c.entry->trigger();
@@ -28,4 +29,25 @@ TEST_F(MainWindowTest, ReportEntriesAskForTheOutputSettingsOfTheirKind)
         EXPECT_EQ(kindShown, c.kind);
     }
     EXPECT_EQ(rt.modals().size(), 5u);
+}
+
+TEST_F(MainWindowTest, ConfirmedGraphSettingsOpenTheGraphWindow)
+{
+    ASSERT_TRUE(window->OpenDB(newStation("graph.mdb", "Graph")));
+    shared.PeriodStart = 37257; // 1 January 2002
+    shared.PeriodCode = "921";
+    struct Case {
+        QAction* entry;
+        const char* window;
+    };
+    for (const Case& c : {Case{window->mnuOutDailyG2, "frmDailyG"}, Case{window->mnuOutInstG, "frmInstG"}}) {
+        SCOPED_TRACE(c.window);
+        rt.onModal([&](QDialog&) {
+            shared.DialogCancelled = false; // as OK leaves it
+            return int(QDialog::Accepted);
+        });
+        c.entry->trigger();
+        ASSERT_GE(rt.modals().size(), 2u);
+        EXPECT_EQ(rt.modals().back().objectName, c.window);
+    }
 }
