@@ -35,7 +35,6 @@ frmCalibration::frmCalibration(Shared& shared, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCalibration"));
     buildControls();
-    buildMenus();
 
     grid::CellEditorSettings settings;
     settings.editable = [](int, int col) { return col >= DateCol && col != OffsetCol; };
@@ -66,6 +65,9 @@ void frmCalibration::buildControls()
     MSFlexGrid1 = named(new grid::Grid(this), "MSFlexGrid1");
     tbSel = named(new QLineEdit(this), "tbSel");
     tbSel->setFocusPolicy(Qt::ClickFocus); // the Tab key passes it by
+    // The Notes editor is three rows high; its text starts at the top, as the cell's does.
+    tbSel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    buildMenus();
 
     // The client area begins below the menu bar.
     const int menuHeight = menuBar->sizeHint().height();

@@ -6,7 +6,9 @@
 #include "Grid.h"
 #include "KeyCode.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 
@@ -74,6 +76,23 @@ TEST_F(JournalWindow, LoadShowsTheChannelsEntriesThenFiftySpareRows)
     EXPECT_EQ(g().row(), 4);
     EXPECT_FALSE(w->Changed());
     EXPECT_FALSE(w->tbSel->isVisibleTo(w.get()));
+}
+
+TEST_F(JournalWindow, MenusCarryTheirCaptionsAndKeys)
+{
+    openWindow();
+    EXPECT_EQ(w->mnuFile->title(), QStringLiteral("&File"));
+    EXPECT_EQ(w->mnuEdit->title(), QStringLiteral("&Edit"));
+    const std::pair<QAction*, const char*> entries[] = {
+        {w->mnuFilePrint, "&Print..."}, {w->mnuFileExit, "E&xit"},       {w->mnuEditCopy, "&Copy"},
+        {w->mnuEditPaste, "&Paste"},    {w->mnuEditIns, "&Insert Row"}, {w->mnuEditDel, "&Delete Row"},
+    };
+    for (const auto& [action, caption] : entries)
+        EXPECT_EQ(action->text(), QString::fromLatin1(caption));
+    EXPECT_EQ(w->mnuEditCopy->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_EQ(w->mnuEditPaste->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    EXPECT_EQ(w->mnuEditIns->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    EXPECT_EQ(w->mnuEditDel->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
 }
 
 TEST_F(JournalWindow, EmptyChannelAndOffsetsFollowTheChannelsDecimals)
