@@ -1,0 +1,217 @@
+#include "JournalFixture.h"
+
+#include "CellEditor.h"
+#include "Grid.h"
+#include "KeyCode.h"
+#include "Twips.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+enum { Use = 1, Date = 2, Logger = 3, Actual = 4, Offset = 5, Discharge = 6, Notes = 7 };
+} // namespace
+
+class JournalEditing : public JournalFixture {
+protected:
+    void SetUp() override
+    {
+        addRow({at(2002, 3, 15), 1, 1.25, 1.5, 1, std::nullopt, QStringLiteral("first")});
+        addRow({at(2002, 3, 16), 1, 2, 2.5, 0, std::nullopt, std::nullopt});
+        window();
+    }
+    void clickCell(int row, int col)
+    {
+        const QRect cell = g().visualRect(g().model()->index(row - 1, col - 1));
+        QTest::mouseClick(g().viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QStringList rowTexts(int row)
+    {
+        QStringList texts;
+        for (int c = Use; c <= Notes; ++c)
+            texts << g().textMatrix(row, c);
+        return texts;
+    }
+};
+
+TEST_F(JournalEditing, ClickOnUseTogglesTheMark)
+{
+    w->show();
+    clickCell(5, Date);
+    EXPECT_FALSE(w->Changed());
+    clickCell(5, Use);
+    EXPECT_EQ(g().textMatrix(5, Use), QStringLiteral(" x"));
+    EXPECT_TRUE(w->Changed());
+    clickCell(5, Use);
+    EXPECT_EQ(g().textMatrix(5, Use), QString());
+    g().setTextMatrix(2, Use, QStringLiteral("yes"));
+    clickCell(2, Use);
+    EXPECT_EQ(g().textMatrix(2, Use), QString());
+}
+
+TEST_F(JournalEditing, TypingOnLoggerReplacesItAndRecomputesTheOffset)
+{
+    g().setRow(1);
+    g().setCol(Logger);
+    w->MSFlexGrid1_KeyPress('7');
+    ASSERT_TRUE(w->cellEditor().isOpen());
+    EXPECT_EQ(w->tbSel->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->tbSel->cursorPosition(), 1);
+    w->tbSel_KeyDown(grid::KeyReturn, 0);
+    EXPECT_EQ(g().textMatrix(1, Logger), QStringLiteral("7"));
+    EXPECT_EQ(g().textMatrix(1, Offset), QStringLiteral("-5.50"));
+    EXPECT_EQ(g().row(), 2);
+    EXPECT_FALSE(w->cellEditor().isOpen());
+}
+
+TEST_F(JournalEditing, EditorOpensOnlyOnEditableColumnsButEveryTryMarksChanged)
+{
+    for (int col : {0, int(Use), int(Offset)}) {
+        SCOPED_TRACE(col);
+        g().setRow(1);
+        g().setCol(col);
+        w->MSFlexGrid1_DblClick();
+        EXPECT_FALSE(w->cellEditor().isOpen());
+    }
+    EXPECT_TRUE(w->Changed());
+    script.answerMsgBox(runtime::Answer::No);
+    w->mnuFileExit_Click();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text, QStringLiteral("Save changes?"));
+}
+
+TEST_F(JournalEditing, EditorPlacementAndTheTallNotesEditor)
+{
+    w->show();
+    g().setRow(1);
+    g().setCol(Logger);
+    w->MSFlexGrid1_DblClick();
+    const int cellHeight = g().cellHeight();
+    EXPECT_NEAR(runtime::pixelsToTwipsY(w->tbSel->height()), cellHeight - 30, 15);
+    EXPECT_NEAR(runtime::pixelsToTwipsX(w->tbSel->width()), g().cellWidth() - 60, 15);
+    w->tbSel_KeyDown(grid::KeyEscape, 0);
+
+    g().setRow(1);
+    g().setCol(Notes);
+    w->MSFlexGrid1_DblClick();
+    EXPECT_NEAR(runtime::pixelsToTwipsY(w->tbSel->height()), 3 * cellHeight - 90, 15);
+    EXPECT_EQ(w->tbSel->text(), QStringLiteral("first"));
+    w->tbSel->setText(QString(150, u'n'));
+    w->tbSel_KeyDown(grid::KeyReturn, 0);
+    EXPECT_EQ(g().textMatrix(1, Notes).size(), 100);
+}
+
+TEST_F(JournalEditing, DeleteKeyEmptiesTheCell)
+{
+    g().setRow(2);
+    g().setCol(Actual);
+    w->MSFlexGrid1_KeyDown(grid::KeyDelete, 0);
+    EXPECT_EQ(g().textMatrix(2, Actual), QString());
+    EXPECT_FALSE(w->cellEditor().isOpen());
+    EXPECT_TRUE(w->Changed());
+}
+
+TEST_F(JournalEditing, InsertRowPushesThePoolDownAndDropsItsLastRow)
+{
+    const int last = w->TableRows();
+    g().setTextMatrix(last, Date, QStringLiteral("1/1/2003"));
+    g().setTextMatrix(3, Date, QStringLiteral("3/17/2002"));
+    const QStringList row1 = rowTexts(1), row2 = rowTexts(2), row3 = rowTexts(3);
+    g().setRow(2);
+    w->mnuEditIns_Click();
+    EXPECT_TRUE(w->Changed());
+    EXPECT_EQ(rowTexts(1), row1);
+    EXPECT_EQ(rowTexts(2), QStringList(7, QString()));
+    EXPECT_EQ(rowTexts(3), row2);
+    EXPECT_EQ(rowTexts(4), row3);
+    EXPECT_EQ(g().textMatrix(last, Date), QString());
+    EXPECT_EQ(g().rows(), last + 1);
+    EXPECT_EQ(rowTexts(3)[Offset - 1], QStringLiteral("0.50")); // moved with its row
+}
+
+TEST_F(JournalEditing, DeleteRowPullsThePoolUp)
+{
+    const int last = w->TableRows();
+    const QStringList row2 = rowTexts(2);
+    g().setTextMatrix(last, Date, QStringLiteral("1/1/2003"));
+    g().setRow(1);
+    w->mnuEditDel_Click();
+    EXPECT_EQ(rowTexts(1), row2);
+    EXPECT_EQ(g().textMatrix(last - 1, Date), QStringLiteral("1/1/2003"));
+    EXPECT_EQ(rowTexts(last), QStringList(7, QString()));
+
+    g().setRow(last - 1);
+    g().setTextMatrix(last, Notes, QStringLiteral("bottom"));
+    g().setRow(last);
+    w->mnuEditDel_Click();
+    EXPECT_EQ(rowTexts(last), QStringList(7, QString()));
+    EXPECT_EQ(g().textMatrix(last - 1, Date), QStringLiteral("1/1/2003"));
+    EXPECT_EQ(g().rows(), last + 1);
+}
+
+TEST_F(JournalEditing, CopyPutsHeadingsAboveTheBlock)
+{
+    g().setRow(1);
+    g().setCol(Date);
+    g().setRowSel(2);
+    g().setColSel(Actual);
+    w->mnuEditCopy_Click();
+    EXPECT_EQ(script.clipboardText(),
+              QStringLiteral("DateTime\tLogger\tActual\r3/15/2002\t1.25\t1.5\r3/16/2002\t2\t2.5"));
+
+    g().setRow(2);
+    g().setCol(Notes);
+    w->mnuEditCopy_Click();
+    EXPECT_EQ(script.clipboardText(), QStringLiteral("Notes\r"));
+    g().setRow(1);
+    w->mnuEditCopy_Click();
+    EXPECT_EQ(script.clipboardText(), QStringLiteral("Notes\rfirst"));
+
+    // Selected leftwards, the headings still match the cells.
+    g().setCol(Actual);
+    g().setColSel(Logger);
+    w->mnuEditCopy_Click();
+    EXPECT_EQ(script.clipboardText(), QStringLiteral("Logger\tActual\r1.25\t1.5"));
+    EXPECT_FALSE(w->Changed());
+}
+
+TEST_F(JournalEditing, PasteFillsTheSelectionWithoutLineFeeds)
+{
+    script.setClipboardText(QStringLiteral("4/2/2002\t3\t3.5\r\n4/3/2002\t4\t4.25\r\n"));
+    g().setRow(5);
+    g().setCol(Date);
+    g().setRowSel(6);
+    g().setColSel(Actual);
+    w->mnuEditPaste_Click();
+    EXPECT_TRUE(w->Changed());
+    EXPECT_EQ(g().textMatrix(5, Date), QStringLiteral("4/2/2002"));
+    EXPECT_EQ(g().textMatrix(5, Actual), QStringLiteral("3.5"));
+    EXPECT_EQ(g().textMatrix(6, Date), QStringLiteral("4/3/2002"));
+    EXPECT_EQ(g().textMatrix(6, Actual), QStringLiteral("4.25"));
+    EXPECT_EQ(g().textMatrix(7, Date), QString());
+    EXPECT_EQ(g().textMatrix(5, Offset), QString()); // recomputed when an editor next closes
+}
+
+TEST_F(JournalEditing, EnterKeepsTheActiveRowInView)
+{
+    w->show();
+    g().setCol(Date);
+    g().setRow(1);
+    const int last = g().rows() - 1;
+    bool scrolled = false;
+    for (int r = 1; r < last; ++r) {
+        const int top = g().topRow();
+        w->MSFlexGrid1_KeyDown(grid::KeyReturn, 0);
+        ASSERT_TRUE(g().rowIsVisible(g().row()));
+        if (g().topRow() != top && g().row() < last) {
+            scrolled = true;
+            EXPECT_EQ(g().topRow(), g().row() < 17 ? 1 : g().row() - 15) << "row " << g().row();
+        }
+    }
+    EXPECT_TRUE(scrolled);
+    EXPECT_EQ(g().row(), last);
+    EXPECT_GE(g().topRow(), last - 15); // as far as the grid can scroll
+    w->MSFlexGrid1_KeyDown(grid::KeyReturn, 0);
+    EXPECT_EQ(g().row(), last);
+    EXPECT_TRUE(g().rowIsVisible(last));
+}
