@@ -156,6 +156,7 @@ public slots:
     void mnuFileImportSetup_Click();
     void mnuEditRecords_Click();
     void mnuRat_Click();
+    void mnuEditCalibration_Click();
 
     // Reports.
     void mnuOutInstG_Click();

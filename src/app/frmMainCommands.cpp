@@ -5,6 +5,7 @@
 #include "Shared.h"
 #include "StationTree.h"
 #include "frmEditRecords.h"
+#include "frmCalibration.h"
 #include "frmImport.h"
 #include "frmRating.h"
 
@@ -34,3 +35,5 @@ void frmMain::mnuEditRecords_Click()
 }
 
 void frmMain::mnuRat_Click() { rating::showRatingList(m_shared, this); }
+
+void frmMain::mnuEditCalibration_Click() { showJournal(m_shared); }

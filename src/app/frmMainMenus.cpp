@@ -135,6 +135,7 @@ void frmMain::connectCommands()
     connect(mnuFileImportSetup, &QAction::triggered, this, &frmMain::mnuFileImportSetup_Click);
     connect(mnuEditRecords, &QAction::triggered, this, &frmMain::mnuEditRecords_Click);
     connect(mnuRat, &QAction::triggered, this, &frmMain::mnuRat_Click);
+    connect(mnuEditCalibration, &QAction::triggered, this, &frmMain::mnuEditCalibration_Click);
 
     connect(mnuOutInstG, &QAction::triggered, this, &frmMain::mnuOutInstG_Click);
     connect(mnuOutDailyG, &QAction::triggered, this, &frmMain::mnuOutDailyG_Click);

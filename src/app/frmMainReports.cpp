@@ -4,6 +4,7 @@
 #include "ReportRequest.h"
 #include "Shared.h"
 #include "frmAbout.h"
+#include "frmCalibration.h"
 #include "frmRating.h"
 
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 reports::ReportServices frmMain::reportServices()
 {
     reports::ReportServices services;
+    services.showJournal = [this] { showJournal(m_shared); };
     services.showRatings = [this] { rating::showRatingList(m_shared); };
     services.showAbout = [](QWidget* owner) { showAboutBox(owner); };
     services.projectName = [this] { return tbProjectName->text(); };

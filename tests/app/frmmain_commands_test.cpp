@@ -81,3 +81,20 @@ TEST_F(MainWindowTest, ImportSetupOKRebuildsTheStationNodeLast)
     EXPECT_EQ(shared.StationInfo.OutputChannel, 1);
     EXPECT_TRUE(shared.StationConn.isOpen());
 }
+
+TEST_F(MainWindowTest, JournalAndRatingEntriesOpenTheirWindows)
+{
+    ASSERT_TRUE(window->OpenDB(newStation("journal.mdb", "Journal")));
+    shared.StationInfo.OutputChannel = 1;
+    struct Case {
+        QAction* entry;
+        const char* window;
+    };
+    for (const Case& c : {Case{window->mnuEditCalibration, "frmCalibration"}, Case{window->mnuEditCalibration2, "frmCalibration"},
+                          Case{window->mnuRat, "frmRating"}, Case{window->mnuRat2, "frmRating"}}) {
+        SCOPED_TRACE(c.entry->objectName().toStdString());
+        c.entry->trigger();
+        ASSERT_FALSE(rt.modals().empty());
+        EXPECT_EQ(rt.modals().back().objectName, c.window);
+    }
+}
