@@ -182,6 +182,18 @@ void frmAnnualT::resizeEvent(QResizeEvent* event)
     Form_Resize();
 }
 
+// The frame's size is known only once the window is shown; the remembered outer size is applied again
+// then so that a window reopened unchanged keeps its size.
+void frmAnnualT::showEvent(QShowEvent* event)
+{
+    ReportWindow::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (windowState() == Qt::WindowNoState)
+        applyWindowGeometry(*this, m_shared.AnnualWin);
+}
+
 // A shown window closes through done(); one that was never shown gets only the close event.
 void frmAnnualT::closeEvent(QCloseEvent* event)
 {

@@ -56,11 +56,14 @@ public slots:
 protected:
     void Rebuild() override { FillGrid(); }
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
 private:
     void check(QAction* item);
+
+    bool m_placed = false;
 };
 
 /// Opens the annual summary table for the report settings already chosen and waits until it is closed.
