@@ -12,14 +12,11 @@ QWidget* addClientArea(QDialog& window, int widthTwips, int heightTwips, bool fi
 {
     auto* client = new QWidget(&window);
     client->setObjectName(QStringLiteral("client"));
-    const QSize size = runtime::twipsRect(0, 0, widthTwips, heightTwips).size();
     window.layout()->addWidget(client);
     if (fixed) {
-        client->setFixedSize(size);
+        client->setFixedSize(runtime::twipsRect(0, 0, widthTwips, heightTwips).size());
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
         window.setSizeGripEnabled(false);
-    } else {
-        client->resize(size);
     }
     return client;
 }
