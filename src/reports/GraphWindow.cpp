@@ -8,7 +8,6 @@
 #include "Runtime.h"
 #include "Shared.h"
 #include "Twips.h"
-#include "WindowPlacement.h"
 
 #include <QMenuBar>
 
@@ -42,7 +41,7 @@ GraphWindow::GraphWindow(Shared& shared, ReportServices services, int reportKind
 void GraphWindow::Form_Load()
 {
     Loading = true;
-    applyGeometry(*this, m_shared.GraphWin);
+    placeFrom(m_shared.GraphWin);
     setWindowTitle(m_captionPrefix + (m_services.projectName ? m_services.projectName() : QString()));
     Loading = false;
     resize();
@@ -132,6 +131,6 @@ void GraphWindow::mnuFilePrint_Click()
     }
 }
 
-void GraphWindow::Form_Unload() { storeGeometry(*this, m_shared.GraphWin); }
+void GraphWindow::Form_Unload() { rememberPlace(); }
 
 } // namespace reports

@@ -2,6 +2,7 @@
 
 #include "ReportRequest.h"
 #include "Shared.h"
+#include "WindowPlacement.h"
 #include "frmEditRecords.h"
 
 #include <QAction>
@@ -101,6 +102,28 @@ QMenu* ReportWindow::addMenuBeforeHelp(const QString& title)
     auto* menu = new QMenu(title, menuBar);
     menuBar->insertMenu(mnuHelp->menuAction(), menu);
     return menu;
+}
+
+void ReportWindow::placeFrom(WindowGeometry& geometry)
+{
+    m_place = &geometry;
+    applyWindowGeometry(*this, geometry);
+}
+
+void ReportWindow::rememberPlace()
+{
+    if (m_place)
+        storeWindowGeometry(*this, *m_place);
+}
+
+void ReportWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_placed || !m_place)
+        return;
+    m_placed = true;
+    if (windowState() == Qt::WindowNoState)
+        applyWindowGeometry(*this, *m_place);
 }
 
 void ReportWindow::rebuildUnlessCancelled()

@@ -6,32 +6,38 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 
 namespace reports {
 
 namespace {
 
-enum : std::int16_t { Normal = 0, Minimized = 1, Maximized = 2 };
-
-std::int16_t toSetting(int twips)
+std::int16_t field(int twips)
 {
-    return static_cast<std::int16_t>(std::clamp<int>(twips, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(
+        std::clamp<int>(twips, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 } // namespace
 
-void applyGeometry(QWidget& window, const WindowGeometry& geometry)
+int outerWidthTwips(const QWidget& window) { return runtime::pixelsToTwipsX(window.frameGeometry().width()); }
+
+int outerHeightTwips(const QWidget& window) { return runtime::pixelsToTwipsY(window.frameGeometry().height()); }
+
+void applyWindowGeometry(QWidget& window, const WindowGeometry& geometry)
 {
-    window.resize(runtime::twipsToPixelsX(geometry.Width), runtime::twipsToPixelsY(geometry.Height));
+    // The remembered size is the outer one; the frame's share is known only once the window has one.
+    const int frameWidth = window.frameGeometry().width() - window.width();
+    const int frameHeight = window.frameGeometry().height() - window.height();
+    const int height = runtime::twipsToPixelsY(geometry.Height) - frameHeight;
+    const int width = runtime::twipsToPixelsX(geometry.Width) - frameWidth;
+    window.resize(std::max(1, width), std::max(1, height));
     window.move(runtime::twipsToPixelsX(geometry.Left), runtime::twipsToPixelsY(geometry.Top));
     switch (geometry.WindowState) {
-    case Minimized:
+    case 1:
         window.setWindowState(Qt::WindowMinimized);
         break;
-    case Maximized:
+    case 2:
         window.setWindowState(Qt::WindowMaximized);
         break;
     default:
@@ -40,22 +46,23 @@ void applyGeometry(QWidget& window, const WindowGeometry& geometry)
     }
 }
 
-void storeGeometry(const QWidget& window, WindowGeometry& geometry)
+void storeWindowGeometry(const QWidget& window, WindowGeometry& geometry)
 {
     const Qt::WindowStates state = window.windowState();
     if (state & Qt::WindowMinimized) {
-        geometry.WindowState = Minimized;
+        geometry.WindowState = 1;
         return;
     }
     if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        geometry.WindowState = Maximized;
+        geometry.WindowState = 2;
         return;
     }
-    geometry.Height = toSetting(runtime::pixelsToTwipsY(window.height()));
-    geometry.Width = toSetting(runtime::pixelsToTwipsX(window.width()));
-    geometry.Top = toSetting(runtime::pixelsToTwipsY(window.pos().y()));
-    geometry.Left = toSetting(runtime::pixelsToTwipsX(window.pos().x()));
-    geometry.WindowState = Normal;
+    geometry.WindowState = 0;
+    const QRect frame = window.frameGeometry();
+    geometry.Height = field(runtime::pixelsToTwipsY(frame.height()));
+    geometry.Width = field(runtime::pixelsToTwipsX(frame.width()));
+    geometry.Top = field(runtime::pixelsToTwipsY(frame.top()));
+    geometry.Left = field(runtime::pixelsToTwipsX(frame.left()));
 }
 
 } // namespace reports

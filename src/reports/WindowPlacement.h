@@ -5,13 +5,16 @@ class QWidget;
 
 namespace reports {
 
-/// Sets the window's size, then its position, then its state (0 normal, 1 minimized, 2 maximized)
-/// from the remembered geometry; sizes are the window's own, the position is that of its frame.
-void applyGeometry(QWidget& window, const WindowGeometry& geometry);
+/// Puts a window at a remembered place: its outer height, width, top and left in twips, then its state.
+void applyWindowGeometry(QWidget& window, const WindowGeometry& geometry);
 
-/// Remembers the window's state, and its size and position only when the state is normal, so that a
-/// window closed maximized or minimized opens next time at its last normal place. Whole twips, held
-/// to the range the settings can store.
-void storeGeometry(const QWidget& window, WindowGeometry& geometry);
+/// Remembers a window's place. Size and position are taken only while the window is in its normal
+/// state (a maximized or minimized window keeps its last normal place), rounded to whole twips and held
+/// within the 16-bit range of the fields; the state is taken always.
+void storeWindowGeometry(const QWidget& window, WindowGeometry& geometry);
+
+/// The window's outer width and height (frame included), twips.
+int outerWidthTwips(const QWidget& window);
+int outerHeightTwips(const QWidget& window);
 
 } // namespace reports

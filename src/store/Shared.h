@@ -128,4 +128,7 @@ struct Shared {
     // The main window's station procedures, for the windows that change settings or records; set by frmMain.
     std::function<void()> SaveStationInfo;
     std::function<void()> UpdateRecordSummary;
+
+    bool PrintTotals = false; ///< the annual table's printout carries the totals row (last OK of its dialog)
+    bool PrintPeak = false;   ///< the annual table's printout carries the peak line (last OK of its dialog)
 };

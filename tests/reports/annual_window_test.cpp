@@ -1,0 +1,132 @@
+#include "TablesFixture.h"
+
+#include "Twips.h"
+#include "WindowPlacement.h"
+#include "frmAnnualT.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using reports::frmAnnualT;
+
+namespace {
+
+class AnnualWindowTest : public TablesFixture {
+protected:
+    AnnualWindowTest()
+    {
+        shared.AnnualWin = {6500, 9200, 100, 100, 0};
+        period(at(2002, 7, 1), at(2003, 6, 30));
+    }
+};
+
+TEST_F(AnnualWindowTest, ShowsTheChosenStatisticWhileThePeakFollowsTheDailyMaximums)
+{
+    // 5 Mar 2003: two readings an hour's weight each, mean 2, max 3, total 4.
+    addRecord(at(2003, 3, 5), 1.0);
+    addRecord(at(2003, 3, 5, 12), 3.0);
+    addRecord(at(2002, 8, 10, 12), 3.0); // the same maximum, earlier
+    reports::ReportServices services;
+    services.projectName = [] { return QStringLiteral("North Basin"); };
+    frmAnnualT w(shared, services);
+    w.Form_Load();
+
+    EXPECT_EQ(w.windowTitle(), "Summary Table - North Basin");
+    EXPECT_EQ(w.lblTitle1->text(), "Mill Creek - Daily Mean Stage (ft)");
+    EXPECT_EQ(w.lblTitle2->text(), "Jul-2002 to Jun-2003");
+    const grid::Grid& g = *w.MSFlexGrid1;
+    ASSERT_EQ(g.rows(), 38);
+    ASSERT_EQ(g.cols(), 15);
+    EXPECT_EQ(g.rowHeight(37), 190);
+    EXPECT_EQ(g.colWidth(0), 200);
+    EXPECT_EQ(g.colWidth(14), 900);
+    EXPECT_EQ(g.textMatrix(1, 2), "Jul");
+    EXPECT_EQ(g.textMatrix(6, 10), "2.00");
+    EXPECT_EQ(g.textMatrix(11, 3), "3.00");
+    EXPECT_EQ(w.tbPMax->text(), "3.00 ft on Aug 10, 2002");
+
+    w.mnuTotal->trigger();
+    EXPECT_TRUE(w.mnuTotal->isChecked());
+    EXPECT_FALSE(w.mnuMeans->isChecked());
+    EXPECT_EQ(w.lblTitle1->text(), "Mill Creek - Daily Total Stage (ft)");
+    EXPECT_EQ(g.textMatrix(6, 10), "4.00");
+    EXPECT_EQ(g.textMatrix(37, 14), "7.00");
+    EXPECT_EQ(w.tbPMax->text(), "3.00 ft on Aug 10, 2002");
+
+    // Choosing the checked item again keeps it checked.
+    w.mnuTotal->trigger();
+    EXPECT_TRUE(w.mnuTotal->isChecked());
+}
+
+TEST_F(AnnualWindowTest, EveryReadingOfTheLastDayCountsAndNoneOfTheNext)
+{
+    addRecord(at(2002, 7, 1, 12), 1.0);
+    addRecord(at(2003, 6, 30, 23, 50), 7.0);
+    addRecord(at(2003, 7, 1), 99.0);
+    frmAnnualT w(shared, {});
+    w.Form_Load();
+    EXPECT_EQ(w.MSFlexGrid1->textMatrix(31, 13), "7.00");
+    EXPECT_EQ(w.MSFlexGrid1->textMatrix(2, 2), "1.00");
+}
+
+TEST_F(AnnualWindowTest, AnEmptyPeriodKeepsHeadingsAndLeavesThePeakBoxAsItWas)
+{
+    addRecord(at(2005, 1, 1), 1.0);
+    frmAnnualT w(shared, {});
+    w.Form_Load();
+    EXPECT_EQ(w.MSFlexGrid1->textMatrix(1, 14), "Total");
+    EXPECT_EQ(w.MSFlexGrid1->textMatrix(34, 1), "Avg");
+    EXPECT_EQ(w.MSFlexGrid1->textMatrix(34, 14), "");
+    EXPECT_EQ(w.tbPMax->text(), "");
+    EXPECT_EQ(messageTexts(), QStringList({"No data within dates!"}));
+}
+
+TEST_F(AnnualWindowTest, GridFollowsTheWindowAboveItsThresholds)
+{
+    addRecord(at(2002, 7, 1, 12), 1.0);
+    frmAnnualT w(shared, {});
+    w.Form_Load();
+    w.show();
+    const auto near = [](int pixels, int twips) { return std::abs(runtime::pixelsToTwipsX(pixels) - twips) <= 30; };
+    EXPECT_TRUE(near(w.MSFlexGrid1->width(), reports::outerWidthTwips(w) - 400)) << w.MSFlexGrid1->width();
+    EXPECT_TRUE(near(w.MSFlexGrid1->height(), reports::outerHeightTwips(w) - 1600)) << w.MSFlexGrid1->height();
+
+    const int gridWidth = w.MSFlexGrid1->width();
+    w.resize(runtime::twipsToPixelsX(1800), w.height());
+    EXPECT_EQ(w.MSFlexGrid1->width(), gridWidth);
+}
+
+TEST_F(AnnualWindowTest, ClosingRemembersTheNormalPlaceAndAlwaysTheState)
+{
+    addRecord(at(2002, 7, 1, 12), 1.0);
+    int outerWidth = 0;
+    {
+        frmAnnualT w(shared, {});
+        w.Form_Load();
+        w.show();
+        // The remembered size is the outer one, frame included.
+        EXPECT_NEAR(reports::outerWidthTwips(w), 9200, 15);
+        EXPECT_NEAR(reports::outerHeightTwips(w), 6500, 15);
+        w.resize(runtime::twipsToPixelsX(8000), runtime::twipsToPixelsY(5000));
+        outerWidth = reports::outerWidthTwips(w);
+        w.mnuFileExit->trigger();
+    }
+    EXPECT_EQ(shared.AnnualWin.Width, outerWidth);
+    EXPECT_GE(shared.AnnualWin.Height, 5000);
+    EXPECT_EQ(shared.AnnualWin.WindowState, 0);
+
+    shared.AnnualWin.WindowState = 2;
+    {
+        frmAnnualT w(shared, {});
+        w.Form_Load();
+        EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+        w.mnuFileExit->trigger();
+    }
+    EXPECT_EQ(shared.AnnualWin.WindowState, 2);
+    EXPECT_EQ(shared.AnnualWin.Width, outerWidth);
+}
+
+} // namespace
