@@ -5,6 +5,9 @@
 #include "Shared.h"
 #include "frmAbout.h"
 #include "frmCalibration.h"
+#include "frmAnnualT.h"
+#include "frmDailyT.h"
+#include "frmInstT.h"
 #include "frmRating.h"
 
 #include <QLineEdit>
@@ -29,6 +32,15 @@ void frmMain::runReport(int reportKind)
         break;
     case compute::DailyGraph:
         reports::showDailyGraph(m_shared, reportServices());
+        break;
+    case compute::InstantaneousTable:
+        reports::showInstTable(m_shared, reportServices());
+        break;
+    case compute::DailyTable:
+        reports::showDailyTable(m_shared, reportServices());
+        break;
+    case compute::AnnualTable:
+        reports::showAnnualTable(m_shared, reportServices());
         break;
     default:
         break;

@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, ReportEntriesAskForTheOutputSettingsOfTheirKind)
     EXPECT_EQ(rt.modals().size(), 5u);
 }
 
-TEST_F(MainWindowTest, ConfirmedGraphSettingsOpenTheGraphWindow)
+TEST_F(MainWindowTest, ConfirmedSettingsOpenTheReportWindow)
 {
     ASSERT_TRUE(window->OpenDB(newStation("graph.mdb", "Graph")));
     shared.PeriodStart = 37257; // 1 January 2002
@@ -40,7 +40,9 @@ TEST_F(MainWindowTest, ConfirmedGraphSettingsOpenTheGraphWindow)
         QAction* entry;
         const char* window;
     };
-    for (const Case& c : {Case{window->mnuOutDailyG2, "frmDailyG"}, Case{window->mnuOutInstG, "frmInstG"}}) {
+    for (const Case& c : {Case{window->mnuOutDailyG2, "frmDailyG"}, Case{window->mnuOutInstG, "frmInstG"},
+                          Case{window->mnuOutInstT, "frmInstT"}, Case{window->mnuOutDailyT2, "frmDailyT"},
+                          Case{window->mnuOutAnnual, "frmAnnualT"}}) {
         SCOPED_TRACE(c.window);
         rt.onModal([&](QDialog&) {
             shared.DialogCancelled = false; // as OK leaves it
