@@ -4,7 +4,6 @@
 #include "PrinterPage.h"
 #include "Shared.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPrinter>
 
@@ -63,13 +62,3 @@ void BM_ChartToPdf(benchmark::State& state)
 BENCHMARK(BM_ChartToPdf)->Arg(105120)->Arg(1051200)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

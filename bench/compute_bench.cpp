@@ -158,5 +158,3 @@ BENCHMARK(loadChannelData)->Arg(1)->Arg(years)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(computeDailySummary)->Arg(1)->Arg(years)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -3,7 +3,6 @@
 
 #include "Database.h"
 #include "DayNumber.h"
-#include "ScriptedRuntime.h"
 #include "Shared.h"
 #include "StationSchema.h"
 #include "Statement.h"
@@ -11,7 +10,6 @@
 #include "frmDelete.h"
 #include "frmEditRecords.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -100,16 +98,3 @@ void blankChannelOverAYear(benchmark::State& state)
 BENCHMARK(blankChannelOverAYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    runtime::ScriptedRuntime scripted;
-    runtime::RuntimeGuard installed(scripted);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

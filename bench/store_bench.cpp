@@ -109,5 +109,3 @@ void readOneYearOfOneChannel(benchmark::State& state)
 BENCHMARK(readOneYearOfOneChannel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-BENCHMARK_MAIN();
