@@ -5,6 +5,13 @@
 #include "Shared.h"
 #include "frmMain.h"
 
+QLocale programLocale(const QLocale& system)
+{
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return system;
+}
+
 void InitMonthNames(Shared& shared)
 {
     for (int month = 1; month <= 12; ++month)

@@ -9,6 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QLocale::setDefault(programLocale(QLocale::system()));
     runtime::QtRuntime qtRuntime;
     runtime::RuntimeGuard installed(qtRuntime);
     Shared shared;

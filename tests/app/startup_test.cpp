@@ -53,3 +53,9 @@ TEST_F(StartupTest, HelpAboutShowsTheBoxModallyOverTheMainWindow)
     EXPECT_EQ(rt.modals().front().objectName, "frmAbout");
     EXPECT_EQ(rt.modals().front().result, QDialog::Accepted);
 }
+
+TEST(ProgramLocaleTest, UnsetLocaleReadsAsUsEnglishAndAUsersLocaleIsKept)
+{
+    EXPECT_EQ(programLocale(QLocale::c()), QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(programLocale(QLocale(QLocale::German, QLocale::Germany)), QLocale(QLocale::German, QLocale::Germany));
+}
