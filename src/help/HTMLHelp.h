@@ -14,7 +14,7 @@ namespace help {
 /// Each property is a pair of members of its name: the one without arguments reads, the one with an
 /// argument writes. Fields start empty, 0 or false.
 ///
-/// Where the desktop this was first written for offered something that has no counterpart here:
+/// How the wrapper's platform services are met on our own layer:
 /// - Window handles are window ids (QWidget::winId()); an owner handle is found with QWidget::find.
 /// - The registry of help files is the per-user settings store, application "Brindova", section
 ///   "HTML Help": one key per registered file, its bare name in lower case, holding the file's full

@@ -67,6 +67,8 @@ HelpViewer::HelpViewer(std::shared_ptr<const HelpFile> file, QWidget* owner)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // An open help window must not keep the program running once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(m_file->title().isEmpty() ? QFileInfo(m_file->path()).completeBaseName() : m_file->title());
     resize(820, 560);
 

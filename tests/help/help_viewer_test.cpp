@@ -83,3 +83,9 @@ TEST(HelpViewerTest, LinksBetweenPagesResolveInsideTheFile)
     EXPECT_EQ(viewer.currentTopic(), "/projects.htm");
     EXPECT_TRUE(viewer.browser->toPlainText().startsWith("Projects"));
 }
+
+TEST(HelpViewerTest, AnOpenHelpWindowDoesNotKeepTheProgramRunning)
+{
+    help::HelpViewer viewer(compiledFile());
+    EXPECT_FALSE(viewer.testAttribute(Qt::WA_QuitOnClose));
+}
