@@ -195,7 +195,7 @@ bool frmMain::Form_Unload()
     return true;
 }
 
-void frmMain::HHClose() {}
+void frmMain::HHClose() { m_help.HHClose(); }
 
 void frmMain::EnableStationMenus(bool on)
 {

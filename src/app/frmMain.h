@@ -2,6 +2,7 @@
 
 #include "StationTree.h"
 
+#include "HelpMenu.h"
 #include "ReportWindow.h"
 
 #include <QMainWindow>
@@ -191,6 +192,7 @@ private:
     reports::ReportServices reportServices();
 
     Shared& m_shared;
+    help::HelpMenu m_help; ///< holds `HtmlHelpObj`
     QAction* m_toolNew;
     QAction* m_toolOpen;
     QAction* m_toolSave;

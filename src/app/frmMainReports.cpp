@@ -18,6 +18,7 @@ reports::ReportServices frmMain::reportServices()
     services.showJournal = [this] { showJournal(m_shared); };
     services.showRatings = [this] { rating::showRatingList(m_shared); };
     services.showAbout = [](QWidget* owner) { showAboutBox(owner); };
+    services.showHelp = [this](reports::HelpCommand command) { m_help.show(command); };
     services.projectName = [this] { return tbProjectName->text(); };
     return services;
 }

@@ -98,3 +98,15 @@ TEST_F(MainWindowTest, JournalAndRatingEntriesOpenTheirWindows)
         EXPECT_EQ(rt.modals().back().objectName, c.window);
     }
 }
+
+TEST_F(MainWindowTest, HelpEntriesWithoutTheHelpFileSayWhereTheyLooked)
+{
+    rt.setProgramFolder(testsupport::tempFolder());
+    for (QAction* entry : {window->mnuHelpContent, window->mnuHelpIndex, window->mnuHelpLicense}) {
+        SCOPED_TRACE(entry->objectName().toStdString());
+        entry->trigger();
+        ASSERT_FALSE(rt.messages().empty());
+        EXPECT_EQ(rt.messages().back().title, "HTML Help Class");
+        EXPECT_TRUE(rt.messages().back().text.startsWith("The file " + testsupport::tempFolder() + "/brindova.chm does not exist."));
+    }
+}
