@@ -164,7 +164,11 @@ QAction* frmMain::toolbarButton(const QString& key) const
 
 void frmMain::Form_Load()
 {
-    move(runtime::twipsToPixelsX(m_shared.MainLeft), runtime::twipsToPixelsY(m_shared.MainTop));
+    // The client area is placed, and its place stored at shutdown, so the window stays where it was
+    // whatever frame the window manager draws around it.
+    adjustSize();
+    setGeometry(QRect(QPoint(runtime::twipsToPixelsX(m_shared.MainLeft), runtime::twipsToPixelsY(m_shared.MainTop)),
+                      size()));
     setWindowTitle(runtime::appInfo().title);
     EnableStationMenus(false);
     EnableProjectMenus(false);
@@ -188,8 +192,8 @@ bool frmMain::Form_Unload()
     if (saved == runtime::Orientation::Portrait || saved == runtime::Orientation::Landscape)
         runtime::rt().setPrinterOrientation(saved);
     // A window dragged far onto a second screen lies beyond what the settings hold.
-    m_shared.MainTop = clampToInt16(runtime::pixelsToTwipsY(y()));
-    m_shared.MainLeft = clampToInt16(runtime::pixelsToTwipsX(x()));
+    m_shared.MainTop = clampToInt16(runtime::pixelsToTwipsY(geometry().y()));
+    m_shared.MainLeft = clampToInt16(runtime::pixelsToTwipsX(geometry().x()));
     SaveRegistrySettings(m_shared);
     HHClose();
     return true;

@@ -40,8 +40,10 @@ TEST_F(ShutdownTest, ExitWithProjectAndStationOpenRunsTheStepsInOrder)
 {
     const QString path = newStation("shutdown.mdb", "Creek");
     shared.ProjectPath = "/tmp/p.prj";
+    shared.MainLeft = 1500;
+    shared.MainTop = 1200;
+    window->Form_Load();
     window->show();
-    window->move(runtime::twipsToPixelsX(1500), runtime::twipsToPixelsY(1200));
     ASSERT_TRUE(window->OpenDB(path));
     window->tbName->setText("Renamed");
     const auto saved = rt.printerOrientation();
@@ -56,8 +58,9 @@ TEST_F(ShutdownTest, ExitWithProjectAndStationOpenRunsTheStepsInOrder)
     store::Database db = store::Database::open(path);
     EXPECT_EQ(store::ResultSet(db, "SELECT Name FROM Information").text(0), "Renamed");
     EXPECT_EQ(rt.printerOrientation(), saved);
-    EXPECT_EQ(shared.MainLeft, runtime::pixelsToTwipsX(runtime::twipsToPixelsX(1500)));
-    EXPECT_EQ(shared.MainTop, runtime::pixelsToTwipsY(runtime::twipsToPixelsY(1200)));
+    // The place the load gave is the place stored, so the window does not creep from start to start.
+    EXPECT_EQ(shared.MainLeft, 1500);
+    EXPECT_EQ(shared.MainTop, 1200);
     EXPECT_EQ(setting("MainLeft"), QString::number(shared.MainLeft));
     EXPECT_EQ(setting("MainTop"), QString::number(shared.MainTop));
 }

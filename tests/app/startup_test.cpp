@@ -25,7 +25,7 @@ TEST_F(StartupTest, MainShowsTheWindowWhereTheSettingsPlaceIt)
     const std::unique_ptr<frmMain> window = Main(shared);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Brindova");
-    EXPECT_EQ(window->pos(), QPoint(runtime::twipsToPixelsX(3000), runtime::twipsToPixelsY(2000)));
+    EXPECT_EQ(window->geometry().topLeft(), QPoint(runtime::twipsToPixelsX(3000), runtime::twipsToPixelsY(2000)));
     EXPECT_EQ(shared.MonthAbbr[0], "");
     EXPECT_EQ(shared.MonthAbbr[1], "Jan");
     EXPECT_EQ(shared.MonthAbbr[12], "Dec");
