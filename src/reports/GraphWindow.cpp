@@ -8,6 +8,7 @@
 #include "Runtime.h"
 #include "Shared.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 #include <QMenuBar>
 
@@ -49,8 +50,9 @@ void GraphWindow::Form_Load()
 
 void GraphWindow::resize()
 {
-    const int width = runtime::pixelsToTwipsX(QWidget::width());
-    const int height = runtime::pixelsToTwipsY(QWidget::height());
+    // The allowances take the frame, title bar and menu bar off the window's outer size.
+    const int width = outerWidthTwips(*this);
+    const int height = outerHeightTwips(*this);
     QSize picture = Picture1->size();
     if (width > MinFitWidth)
         picture.setWidth(runtime::twipsToPixelsX(width - WidthAllowance));

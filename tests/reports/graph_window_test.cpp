@@ -9,6 +9,7 @@
 #include "Statement.h"
 #include "TestEnvironment.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 #include "frmDailyG.h"
 #include "frmInstG.h"
 
@@ -170,6 +171,13 @@ TEST_F(GraphWindowTest, LoadPlacesTheWindowAndFitsThePicture)
     w.QWidget::resize(runtime::twipsToPixelsX(300), runtime::twipsToPixelsY(450));
     w.resize();
     EXPECT_EQ(w.Picture1->size(), before);
+
+    // Shown, the window has a frame, and the allowances come off the outer size, frame included.
+    w.QWidget::resize(runtime::twipsToPixelsX(9210), runtime::twipsToPixelsY(6510));
+    w.show();
+    ASSERT_GT(w.frameGeometry().width(), w.width());
+    EXPECT_EQ(w.Picture1->size(), QSize(runtime::twipsToPixelsX(outerWidthTwips(w) - 125),
+                                        runtime::twipsToPixelsY(outerHeightTwips(w) - 685)));
 }
 
 TEST_F(GraphWindowTest, ClosingMaximizedKeepsTheNormalPlaceForBothWindows)
