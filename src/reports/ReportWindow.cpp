@@ -116,16 +116,6 @@ void ReportWindow::rememberPlace()
         storeWindowGeometry(*this, *m_place);
 }
 
-void ReportWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (m_placed || !m_place)
-        return;
-    m_placed = true;
-    if (windowState() == Qt::WindowNoState)
-        applyWindowGeometry(*this, *m_place);
-}
-
 void ReportWindow::rebuildUnlessCancelled()
 {
     if (!m_shared.DialogCancelled)

@@ -88,12 +88,10 @@ protected:
     virtual void Rebuild() = 0;
     /// Adds a top-level menu in front of Help (the annual table's Calculation menu).
     QMenu* addMenuBeforeHelp(const QString& title);
-    /// Puts the window at the place `geometry` remembers, and again at its first show, when the frame's
-    /// share of the remembered outer size is known, so a window reopened unchanged keeps its size.
+    /// Puts the window at the place `geometry` remembers.
     void placeFrom(WindowGeometry& geometry);
     /// Remembers the window's place in the geometry it was placed from.
     void rememberPlace();
-    void showEvent(QShowEvent* event) override;
 
     Shared& m_shared;
     ReportServices m_services;
@@ -103,7 +101,6 @@ private:
 
     int m_reportKind;
     WindowGeometry* m_place = nullptr;
-    bool m_placed = false;
 };
 
 } // namespace reports

@@ -26,13 +26,9 @@ int outerHeightTwips(const QWidget& window) { return runtime::pixelsToTwipsY(win
 
 void applyWindowGeometry(QWidget& window, const WindowGeometry& geometry)
 {
-    // The remembered size is the outer one; the frame's share is known only once the window has one.
-    const int frameWidth = window.frameGeometry().width() - window.width();
-    const int frameHeight = window.frameGeometry().height() - window.height();
-    const int height = runtime::twipsToPixelsY(geometry.Height) - frameHeight;
-    const int width = runtime::twipsToPixelsX(geometry.Width) - frameWidth;
-    window.resize(std::max(1, width), std::max(1, height));
-    window.move(runtime::twipsToPixelsX(geometry.Left), runtime::twipsToPixelsY(geometry.Top));
+    window.setGeometry(runtime::twipsToPixelsX(geometry.Left), runtime::twipsToPixelsY(geometry.Top),
+                       std::max(1, runtime::twipsToPixelsX(geometry.Width)),
+                       std::max(1, runtime::twipsToPixelsY(geometry.Height)));
     switch (geometry.WindowState) {
     case 1:
         window.setWindowState(Qt::WindowMinimized);
@@ -58,11 +54,11 @@ void storeWindowGeometry(const QWidget& window, WindowGeometry& geometry)
         return;
     }
     geometry.WindowState = 0;
-    const QRect frame = window.frameGeometry();
-    geometry.Height = field(runtime::pixelsToTwipsY(frame.height()));
-    geometry.Width = field(runtime::pixelsToTwipsX(frame.width()));
-    geometry.Top = field(runtime::pixelsToTwipsY(frame.top()));
-    geometry.Left = field(runtime::pixelsToTwipsX(frame.left()));
+    const QRect client = window.geometry();
+    geometry.Height = field(runtime::pixelsToTwipsY(client.height()));
+    geometry.Width = field(runtime::pixelsToTwipsX(client.width()));
+    geometry.Top = field(runtime::pixelsToTwipsY(client.top()));
+    geometry.Left = field(runtime::pixelsToTwipsX(client.left()));
 }
 
 } // namespace reports

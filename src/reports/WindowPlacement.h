@@ -5,7 +5,10 @@ class QWidget;
 
 namespace reports {
 
-/// Puts a window at a remembered place: its outer height, width, top and left in twips, then its state.
+/// Puts a window at a remembered place: the height, width, top and left of its client area in twips,
+/// then its state. The client area is what is placed and stored because the frame is the window
+/// manager's and unknown until the window is shown: storing a frame that was never applied would make
+/// the window grow and creep from one opening to the next.
 void applyWindowGeometry(QWidget& window, const WindowGeometry& geometry);
 
 /// Remembers a window's place. Size and position are taken only while the window is in its normal

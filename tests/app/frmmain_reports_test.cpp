@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "Twips.h"
+
 #include "ChartColors.h"
 #include "GraphPicture.h"
 #include "RegistrySettings.h"
@@ -111,7 +113,7 @@ TEST_F(MainWindowTest, DailyGraphFromTheMenuDrawsTheStationsDays)
                 maxDrawn |= image.pixel(x, y) == reports::ChartColors[3];
             }
         graph.QWidget::resize(700, 450);
-        widthAtExit = reports::outerWidthTwips(graph);
+        widthAtExit = runtime::pixelsToTwipsX(graph.width());
         graph.mnuFileExit_Click();
         return int(QDialog::Rejected);
     });

@@ -102,20 +102,17 @@ TEST_F(AnnualWindowTest, GridFollowsTheWindowAboveItsThresholds)
 TEST_F(AnnualWindowTest, ClosingRemembersTheNormalPlaceAndAlwaysTheState)
 {
     addRecord(at(2002, 7, 1, 12), 1.0);
-    int outerWidth = 0;
     {
         frmAnnualT w(shared, {});
         w.Form_Load();
         w.show();
-        // The remembered size is the outer one, frame included.
-        EXPECT_NEAR(reports::outerWidthTwips(w), 9200, 15);
-        EXPECT_NEAR(reports::outerHeightTwips(w), 6500, 15);
-        w.resize(runtime::twipsToPixelsX(8000), runtime::twipsToPixelsY(5000));
-        outerWidth = reports::outerWidthTwips(w);
+        // The remembered place is the client area's, so a window reopened unchanged keeps it exactly.
+        EXPECT_EQ(w.geometry(), runtime::twipsRect(100, 100, 9200, 6500));
+        w.resize(runtime::twipsToPixelsX(7800), runtime::twipsToPixelsY(4950));
         w.mnuFileExit->trigger();
     }
-    EXPECT_EQ(shared.AnnualWin.Width, outerWidth);
-    EXPECT_GE(shared.AnnualWin.Height, 5000);
+    EXPECT_EQ(shared.AnnualWin.Width, 7800);
+    EXPECT_EQ(shared.AnnualWin.Height, 4950);
     EXPECT_EQ(shared.AnnualWin.WindowState, 0);
 
     shared.AnnualWin.WindowState = 2;
@@ -126,7 +123,7 @@ TEST_F(AnnualWindowTest, ClosingRemembersTheNormalPlaceAndAlwaysTheState)
         w.mnuFileExit->trigger();
     }
     EXPECT_EQ(shared.AnnualWin.WindowState, 2);
-    EXPECT_EQ(shared.AnnualWin.Width, outerWidth);
+    EXPECT_EQ(shared.AnnualWin.Width, 7800);
 }
 
 } // namespace
