@@ -7,19 +7,69 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace grid {
 
 CellEditor::CellEditor(Grid* grid, QLineEdit* tbSel, QWidget* window, CellEditorSettings settings)
+    : CellEditor(grid, tbSel, tbSel, nullptr, window, std::move(settings))
+{
+    m_line->setMaxLength(m_settings.maxLength);
+}
+
+CellEditor::CellEditor(Grid* grid, QPlainTextEdit* tbSel, QWidget* window, CellEditorSettings settings)
+    : CellEditor(grid, tbSel, nullptr, tbSel, window, std::move(settings))
+{
+    m_lines->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lines->setTabChangesFocus(true);
+    // A plain text box has no length limit of its own.
+    connect(m_lines->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { limitLength(position, added); });
+}
+
+CellEditor::CellEditor(Grid* grid, QWidget* box, QLineEdit* line, QPlainTextEdit* lines, QWidget* window,
+                       CellEditorSettings settings)
     : QObject(window)
     , m_grid(grid)
-    , m_box(tbSel)
+    , m_box(box)
+    , m_line(line)
+    , m_lines(lines)
     , m_window(window)
     , m_settings(std::move(settings))
 {
     m_box->hide();
-    m_box->setMaxLength(m_settings.maxLength);
     m_box->installEventFilter(this);
+}
+
+QString CellEditor::boxText() const { return m_line ? m_line->text() : m_lines->toPlainText(); }
+
+void CellEditor::setBoxText(const QString& text)
+{
+    if (m_line) {
+        m_line->setText(text);
+        return;
+    }
+    // The limit is on typing: a longer text of the cell itself comes into the box whole.
+    m_settingText = true;
+    m_lines->setPlainText(text);
+    m_settingText = false;
+}
+
+void CellEditor::limitLength(int position, int added)
+{
+    // Keep what fits of an insertion and drop the rest of it.
+    const int excess = static_cast<int>(m_lines->toPlainText().size()) - m_settings.maxLength;
+    if (m_settingText || excess <= 0 || added <= 0)
+        return;
+    QTextCursor cursor(m_lines->document());
+    const int end = std::min(position + added, m_lines->document()->characterCount() - 1);
+    cursor.setPosition(std::max(position, end - excess));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 void CellEditor::showCellEditor()
@@ -32,7 +82,7 @@ void CellEditor::showCellEditor()
         return;
     m_row = row;
     m_col = col;
-    m_box->setText(m_grid->text());
+    setBoxText(m_grid->text());
     m_grid->refresh();
     const QPoint gridPos = m_grid->mapTo(m_window, QPoint(0, 0));
     const int height = m_settings.height ? m_settings.height(col, m_grid->cellHeight()) : m_grid->cellHeight() - 30;
@@ -54,8 +104,11 @@ void CellEditor::gridKeyPress(int charCode)
     showCellEditor();
     if (!m_open)
         return;
-    m_box->setText(QString(QChar(charCode)));
-    m_box->setCursorPosition(1);
+    setBoxText(QString(QChar(charCode)));
+    if (m_line)
+        m_line->setCursorPosition(1);
+    else
+        m_lines->moveCursor(QTextCursor::End);
 }
 
 void CellEditor::gridKeyDown(int keyCode, int /*shift*/)
@@ -78,7 +131,7 @@ bool CellEditor::editorKeyDown(int keyCode, int shift)
         return true;
     }
     if (keyCode == KeyEscape) {
-        m_box->setText(m_grid->textMatrix(m_row, m_col));
+        setBoxText(m_grid->textMatrix(m_row, m_col));
         returnToGrid();
         return true;
     }
@@ -88,7 +141,7 @@ bool CellEditor::editorKeyDown(int keyCode, int shift)
 void CellEditor::validate()
 {
     if (m_open)
-        m_grid->setTextMatrix(m_row, m_col, m_box->text());
+        m_grid->setTextMatrix(m_row, m_col, boxText());
 }
 
 void CellEditor::lostFocus()

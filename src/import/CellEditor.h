@@ -6,6 +6,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace grid {
@@ -48,6 +49,8 @@ public:
     /// `tbSel` is a child of `window`, which also holds `grid`; the editor hides it and watches its keys
     /// and focus.
     CellEditor(Grid* grid, QLineEdit* tbSel, QWidget* window, CellEditorSettings settings);
+    /// The same over a multi-line box, which wraps its text within the editor's width; Enter still commits.
+    CellEditor(Grid* grid, QPlainTextEdit* tbSel, QWidget* window, CellEditorSettings settings);
 
     bool isOpen() const { return m_open; }
 
@@ -77,12 +80,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CellEditor(Grid* grid, QWidget* box, QLineEdit* line, QPlainTextEdit* lines, QWidget* window,
+               CellEditorSettings settings);
+    QString boxText() const;
+    void setBoxText(const QString& text);
+    void limitLength(int position, int added);
     void moveDown();
 
     Grid* m_grid;
-    QLineEdit* m_box;
+    QWidget* m_box;
+    QLineEdit* m_line;       ///< the box when it is one line
+    QPlainTextEdit* m_lines; ///< the box when it is several
     QWidget* m_window;
     CellEditorSettings m_settings;
+    bool m_settingText = false;
     bool m_open = false;
     int m_row = 0;
     int m_col = 0;

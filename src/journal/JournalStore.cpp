@@ -63,7 +63,7 @@ void saveJournal(store::Database& db, int channel, const std::vector<JournalEntr
         bindOptional(insert, 4, entry.logger);
         bindOptional(insert, 5, entry.actual);
         bindOptional(insert, 6, entry.discharge);
-        insert.bindText(7, entry.notes);
+        insert.bind(7, entry.notes); // empty notes are stored as empty text, Null notes included
         insert.exec();
     }
     transaction.commit();

@@ -10,7 +10,7 @@
 #include "Twips.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -63,10 +63,9 @@ void frmCalibration::buildControls()
 {
     menuBar = named(new QMenuBar(this), "menuBar");
     MSFlexGrid1 = named(new grid::Grid(this), "MSFlexGrid1");
-    tbSel = named(new QLineEdit(this), "tbSel");
+    // Several lines, so that the three-row Notes editor wraps its text.
+    tbSel = named(new QPlainTextEdit(this), "tbSel");
     tbSel->setFocusPolicy(Qt::ClickFocus); // the Tab key passes it by
-    // The Notes editor is three rows high; its text starts at the top, as the cell's does.
-    tbSel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     buildMenus();
 
     // The client area begins below the menu bar.

@@ -7,7 +7,7 @@
 #include <vector>
 
 class QAction;
-class QLineEdit;
+class QPlainTextEdit;
 class QMenu;
 class QMenuBar;
 struct Shared;
@@ -42,7 +42,7 @@ public:
     QAction* mnuEditIns;
     QAction* mnuEditDel;
     grid::Grid* MSFlexGrid1;
-    QLineEdit* tbSel;
+    QPlainTextEdit* tbSel;
 
     /// Entry rows of the grid: the entries loaded plus the spare rows.
     int TableRows() const { return m_tableRows; }

@@ -5,7 +5,7 @@
 #include "Grid.h"
 #include "Runtime.h"
 
-#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "NumberReading.h"
 #include "NumberWriting.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,16 @@ void frmConversionEq::buildControls()
     runtime::placeTwips(cmdOK, 3720, 3900, 975, 375);
     runtime::placeTwips(cmdCancel, 4905, 3900, 975, 375);
     setFixedSize(runtime::twipsRect(0, 0, 6120, 4560).size());
+}
+
+void frmConversionEq::keyPressEvent(QKeyEvent* event)
+{
+    // Cancel is not the window's cancel button: Esc closes nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmConversionEq::Form_Load()

@@ -13,6 +13,7 @@
 #include "NumberReading.h"
 #include "NumberWriting.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +95,16 @@ void frmConversionT::buildControls()
     runtime::placeTwips(cmdOK, 3600, 4545, 1200, 375);
     runtime::placeTwips(cmdCancel, 3600, 5025, 1200, 375);
     setFixedSize(runtime::twipsRect(0, 0, 5400, 5760).size());
+}
+
+void frmConversionT::keyPressEvent(QKeyEvent* event)
+{
+    // Cancel is not the window's cancel button: Esc closes nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmConversionT::Form_Load()

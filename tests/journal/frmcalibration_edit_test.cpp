@@ -5,7 +5,9 @@
 #include "KeyCode.h"
 #include "Twips.h"
 
-#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 namespace {
@@ -55,8 +57,8 @@ TEST_F(JournalEditing, TypingOnLoggerReplacesItAndRecomputesTheOffset)
     g().setCol(Logger);
     w->MSFlexGrid1_KeyPress('7');
     ASSERT_TRUE(w->cellEditor().isOpen());
-    EXPECT_EQ(w->tbSel->text(), QStringLiteral("7"));
-    EXPECT_EQ(w->tbSel->cursorPosition(), 1);
+    EXPECT_EQ(w->tbSel->toPlainText(), QStringLiteral("7"));
+    EXPECT_EQ(w->tbSel->textCursor().position(), 1);
     w->tbSel_KeyDown(grid::KeyReturn, 0);
     EXPECT_EQ(g().textMatrix(1, Logger), QStringLiteral("7"));
     EXPECT_EQ(g().textMatrix(1, Offset), QStringLiteral("-5.50"));
@@ -95,10 +97,32 @@ TEST_F(JournalEditing, EditorPlacementAndTheTallNotesEditor)
     g().setCol(Notes);
     w->MSFlexGrid1_DblClick();
     EXPECT_NEAR(runtime::pixelsToTwipsY(w->tbSel->height()), 3 * cellHeight - 90, 15);
-    EXPECT_EQ(w->tbSel->text(), QStringLiteral("first"));
-    w->tbSel->setText(QString(150, u'n'));
+    EXPECT_EQ(w->tbSel->toPlainText(), QStringLiteral("first"));
+    w->tbSel_KeyDown(grid::KeyEscape, 0);
+
+    // The limit is on typing: a stored note longer than the editor takes survives an opening.
+    const QString longNote(150, u'n');
+    g().setTextMatrix(1, Notes, longNote);
+    w->MSFlexGrid1_DblClick();
+    QTest::keyClicks(w->tbSel, QStringLiteral("zz"));
     w->tbSel_KeyDown(grid::KeyReturn, 0);
-    EXPECT_EQ(g().textMatrix(1, Notes).size(), 100);
+    EXPECT_EQ(g().textMatrix(1, Notes), longNote);
+}
+
+TEST_F(JournalEditing, NotesEditorWrapsTypedTextAndEnterStillCommits)
+{
+    w->show();
+    g().setRow(2);
+    g().setCol(Notes);
+    w->MSFlexGrid1_KeyPress('a');
+    QTest::keyClicks(w->tbSel, QStringLiteral("bc defg hijk lmnop ").repeated(6));
+    const QString typed = w->tbSel->toPlainText();
+    EXPECT_EQ(typed.size(), 100);
+    EXPECT_GT(w->tbSel->document()->firstBlock().layout()->lineCount(), 1);
+    QTest::keyClick(w->tbSel, Qt::Key_Return);
+    EXPECT_FALSE(w->cellEditor().isOpen());
+    EXPECT_EQ(g().textMatrix(2, Notes), typed);
+    EXPECT_EQ(g().row(), 3);
 }
 
 TEST_F(JournalEditing, DeleteKeyEmptiesTheCell)

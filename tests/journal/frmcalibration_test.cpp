@@ -7,7 +7,7 @@
 #include "KeyCode.h"
 
 #include <QAction>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -187,7 +187,7 @@ TEST_F(JournalWindow, EditUndoneWithEscSavesTheSameEntries)
     g().setRow(2);
     g().setCol(Logger);
     w->MSFlexGrid1_DblClick();
-    w->tbSel->setText(QStringLiteral("99"));
+    w->tbSel->setPlainText(QStringLiteral("99"));
     w->tbSel_KeyDown(grid::KeyEscape, 0);
     EXPECT_EQ(g().textMatrix(2, Logger), QStringLiteral("1.25"));
     ASSERT_TRUE(w->Changed());
@@ -196,9 +196,9 @@ TEST_F(JournalWindow, EditUndoneWithEscSavesTheSameEntries)
     EXPECT_EQ(closed()->count(), 1);
 
     const std::vector<StoredRow> expected{
-        {at(2002, 3, 15), 1, 2, std::nullopt, 0, std::nullopt, std::nullopt},
+        {at(2002, 3, 15), 1, 2, std::nullopt, 0, std::nullopt, QString()},
         {at(2002, 3, 16, 8, 15), 1, 1.25, 1.5, 1, 3.75, QStringLiteral("staff gauge")},
-        {at(2002, 4, 1), 1, 0.5, 0.75, 0, std::nullopt, std::nullopt},
+        {at(2002, 4, 1), 1, 0.5, 0.75, 0, std::nullopt, QString()},
     };
     EXPECT_EQ(storedRows(), expected);
     EXPECT_EQ(storedRows(2).size(), 1u);

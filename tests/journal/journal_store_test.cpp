@@ -37,7 +37,7 @@ TEST_F(JournalStore, SaveReplacesOnlyThatChannel)
 
     const std::vector<StoredRow> expected{
         {at(2002, 3, 15, 12, 0), 1, 1.25, 1.5, 1, std::nullopt, QStringLiteral("a")},
-        {at(2002, 3, 16), 1, std::nullopt, 2.0, 0, 4.0, std::nullopt},
+        {at(2002, 3, 16), 1, std::nullopt, 2.0, 0, 4.0, QString()}, // empty notes, not Null
     };
     EXPECT_EQ(storedRows(1), expected);
     EXPECT_EQ(storedRows(2).size(), 1u);

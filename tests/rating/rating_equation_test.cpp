@@ -7,6 +7,7 @@
 #include "Grid.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 #include <memory>
 
@@ -178,4 +179,13 @@ TEST_F(EquationEditor, CancelStoresNothing)
     EXPECT_EQ(w->result(), QDialog::Rejected);
     EXPECT_TRUE(shared.DialogCancelled);
     EXPECT_TRUE(headers().empty());
+}
+
+TEST_F(EquationEditor, EscClosesNothing)
+{
+    window();
+    w->show();
+    QTest::keyClick(w->tbC, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->result(), 0);
 }

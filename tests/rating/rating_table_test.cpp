@@ -259,6 +259,10 @@ TEST_F(TableEditor, EscAndDeleteOnTheGrid)
     w->tbSel_KeyDown(grid::KeyEscape, 0);
     EXPECT_EQ(g().textMatrix(1, 1), QStringLiteral("9"));
     EXPECT_FALSE(w->cellEditor().isOpen());
+    // A second Esc, now on the grid, keeps the window and its edits.
+    w->show();
+    QTest::keyClick(&g(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
 
     at(1, 2);
     w->MSFlexGrid1_KeyDown(grid::KeyDelete, 0);
