@@ -1,4 +1,5 @@
 #include "frmOutputSettings.h"
+#include "Named.h"
 
 #include "OutputSettingsValues.h"
 #include "Runtime.h"
@@ -30,14 +31,9 @@ namespace compute {
 
 namespace {
 
-const QString EndDatePattern = QStringLiteral("mmm dd, yyyy");
+using runtime::named;
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+const QString EndDatePattern = QStringLiteral("mmm dd, yyyy");
 
 QLineEdit* narrowBox(const char* name, int width)
 {

@@ -1,4 +1,5 @@
 #include "frmImport.h"
+#include "Named.h"
 
 #include "CellEditor.h"
 #include "Grid.h"
@@ -22,16 +23,11 @@ namespace setup {
 
 namespace {
 
+using runtime::named;
+
 enum Column { ChannelCol = 0, WidthCol = 1, UnitsCol = 2, LabelCol = 3, DescriptionCol = 4, ColumnCount = 5 };
 constexpr int FieldWidth = 800;
 constexpr int NewChannelWidth = 9;
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 

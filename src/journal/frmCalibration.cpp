@@ -1,4 +1,5 @@
 #include "frmCalibration.h"
+#include "Named.h"
 
 #include "CellEditor.h"
 #include "DbError.h"
@@ -16,16 +17,11 @@
 
 namespace {
 
+using runtime::named;
+
 enum Column { UseCol = 1, DateCol = 2, LoggerCol = 3, ActualCol = 4, OffsetCol = 5, DischargeCol = 6, NotesCol = 7 };
 constexpr int ColumnCount = 8;
 constexpr int SpareRows = 50;
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "frmConversionEq.h"
+#include "Named.h"
 
 #include "EquationStore.h"
 #include "Runtime.h"
@@ -21,12 +22,7 @@ namespace rating {
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using runtime::named;
 
 QString numberText(std::optional<double> value) { return value ? text::generalNumber(*value) : QString(); }
 

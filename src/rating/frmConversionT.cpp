@@ -1,4 +1,5 @@
 #include "frmConversionT.h"
+#include "Named.h"
 
 #include "CellEditor.h"
 #include "Grid.h"
@@ -24,15 +25,10 @@ namespace rating {
 
 namespace {
 
+using runtime::named;
+
 enum Column { FixedCol = 0, DepthCol = 1, FlowCol = 2, ColumnCount = 3 };
 constexpr int SpareRows = 50;
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "frmRating.h"
+#include "Named.h"
 
 #include "Grid.h"
 #include "RatingList.h"
@@ -26,14 +27,9 @@ namespace rating {
 
 namespace {
 
-enum Column { FixedCol = 0, DateCol = 1, KindCol = 2, EquationCol = 3, NotesCol = 4, ColumnCount = 5 };
+using runtime::named;
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+enum Column { FixedCol = 0, DateCol = 1, KindCol = 2, EquationCol = 3, NotesCol = 4, ColumnCount = 5 };
 
 QAction* entry(QMenu* menu, const char* name, const char* caption)
 {
