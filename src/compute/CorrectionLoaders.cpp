@@ -10,13 +10,6 @@ namespace compute {
 
 namespace {
 
-std::optional<double> optionalDouble(const store::Statement& q, int column)
-{
-    if (q.isNull(column))
-        return std::nullopt;
-    return q.columnDouble(column);
-}
-
 // Rows of one date keep the order they were entered in.
 const char* const ratingRowsSql =
     "SELECT DateTime, A, r, c, RatingTable FROM ConversionEq WHERE chan = ? ORDER BY DateTime, rowid";
@@ -33,8 +26,8 @@ std::vector<RatingRow> LoadRatingRows(store::Database& db, int Chan)
     q.bind(1, Chan);
     std::vector<RatingRow> rows;
     while (q.step())
-        rows.push_back({q.columnDouble(0), optionalDouble(q, 1), optionalDouble(q, 2), optionalDouble(q, 3),
-                        optionalDouble(q, 4)});
+        rows.push_back({q.columnDouble(0), q.columnOptionalDouble(1), q.columnOptionalDouble(2), q.columnOptionalDouble(3),
+                        q.columnOptionalDouble(4)});
     return framedBySentinels(std::move(rows));
 }
 
@@ -60,7 +53,7 @@ std::vector<OffsetRow> LoadOffsetRows(store::Database& db, int Chan)
     q.bind(1, Chan);
     std::vector<OffsetRow> rows;
     while (q.step())
-        rows.push_back({q.columnDouble(0), optionalDouble(q, 1), optionalDouble(q, 2)});
+        rows.push_back({q.columnDouble(0), q.columnOptionalDouble(1), q.columnOptionalDouble(2)});
     return framedBySentinels(std::move(rows));
 }
 

@@ -18,14 +18,6 @@ std::optional<double> optionalValue(const QVariant& value)
     return value.toDouble();
 }
 
-void bindOptional(store::Statement& insert, int i, const std::optional<double>& value)
-{
-    if (value)
-        insert.bind(i, *value);
-    else
-        insert.bindNull(i);
-}
-
 } // namespace
 
 std::vector<JournalEntry> loadJournal(store::Database& db, int channel)
@@ -60,9 +52,9 @@ void saveJournal(store::Database& db, int channel, const std::vector<JournalEntr
         insert.bind(1, channel);
         insert.bind(2, entry.used ? 1 : 0);
         insert.bindDateTime(3, entry.dateTime);
-        bindOptional(insert, 4, entry.logger);
-        bindOptional(insert, 5, entry.actual);
-        bindOptional(insert, 6, entry.discharge);
+        insert.bind(4, entry.logger);
+        insert.bind(5, entry.actual);
+        insert.bind(6, entry.discharge);
         insert.bind(7, entry.notes); // empty notes are stored as empty text, Null notes included
         insert.exec();
     }

@@ -7,21 +7,6 @@ namespace rating {
 
 namespace {
 
-std::optional<double> optionalDouble(const store::Statement& q, int column)
-{
-    if (q.isNull(column))
-        return std::nullopt;
-    return q.columnDouble(column);
-}
-
-void bindOptional(store::Statement& q, int i, std::optional<double> value)
-{
-    if (value)
-        q.bind(i, *value);
-    else
-        q.bindNull(i);
-}
-
 void deleteEquation(store::Database& db, int chan, double date)
 {
     store::Statement q(db, QStringLiteral("DELETE FROM ConversionEq WHERE chan = ? AND DateTime = ? "
@@ -41,7 +26,7 @@ std::optional<Equation> loadEquation(store::Database& db, int chan, double date)
     q.bindDateTime(2, date);
     if (!q.step())
         return std::nullopt;
-    return Equation{q.columnDouble(0), optionalDouble(q, 1), optionalDouble(q, 2), optionalDouble(q, 3),
+    return Equation{q.columnDouble(0), q.columnOptionalDouble(1), q.columnOptionalDouble(2), q.columnOptionalDouble(3),
                     q.columnText(4)};
 }
 
@@ -54,9 +39,9 @@ void saveEquation(store::Database& db, int chan, double oldDate, const Equation&
                                           "VALUES (?, ?, ?, ?, ?, ?, 0)"));
     q.bind(1, chan);
     q.bindDateTime(2, equation.DateTime);
-    bindOptional(q, 3, equation.A);
-    bindOptional(q, 4, equation.r);
-    bindOptional(q, 5, equation.c);
+    q.bind(3, equation.A);
+    q.bind(4, equation.r);
+    q.bind(5, equation.c);
     q.bindText(6, equation.notes);
     q.exec();
     transaction.commit();

@@ -8,13 +8,6 @@ namespace rating {
 
 namespace {
 
-std::optional<double> optionalDouble(const store::Statement& q, int column)
-{
-    if (q.isNull(column))
-        return std::nullopt;
-    return q.columnDouble(column);
-}
-
 QString numberText(std::optional<double> value) { return value ? text::generalNumber(*value) : QString(); }
 
 // An equation's kind is anything but 1, so that a header the upkeep has not reached still shows.
@@ -29,7 +22,7 @@ std::vector<RatingHeader> ratingHeaders(store::Database& db, int chan)
     q.bind(1, chan);
     std::vector<RatingHeader> headers;
     while (q.step()) {
-        headers.push_back({q.columnDouble(0), optionalDouble(q, 1), optionalDouble(q, 2), optionalDouble(q, 3),
+        headers.push_back({q.columnDouble(0), q.columnOptionalDouble(1), q.columnOptionalDouble(2), q.columnOptionalDouble(3),
                            q.columnText(4), !q.isNull(5) && q.columnDouble(5) == 1});
     }
     return headers;

@@ -62,6 +62,21 @@ void Statement::bind(int i, const QString& value)
     check(sqlite3_bind_text(m_stmt, i, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
 }
 
+void Statement::bind(int i, const std::optional<double>& value)
+{
+    if (value)
+        bind(i, *value);
+    else
+        bindNull(i);
+}
+
+std::optional<double> Statement::columnOptionalDouble(int i) const
+{
+    if (isNull(i))
+        return std::nullopt;
+    return columnDouble(i);
+}
+
 void Statement::bindNull(int i) { check(sqlite3_bind_null(m_stmt, i)); }
 
 void Statement::bindText(int i, const QString& value)

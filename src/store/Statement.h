@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +36,8 @@ public:
         bind(i, static_cast<std::int64_t>(value));
     }
     void bind(int i, const QString& value);
+    /// Binds a number that may be missing: nothing is stored as Null.
+    void bind(int i, const std::optional<double>& value);
     void bindNull(int i);
 
     /// Binds a text column's value: an empty text is stored as Null.
@@ -64,6 +67,8 @@ public:
     // The getters need a current row and a column in range, else they throw std::out_of_range.
     bool isNull(int i) const;
     double columnDouble(int i) const;
+    /// The column's number, nothing for Null.
+    std::optional<double> columnOptionalDouble(int i) const;
     std::int64_t columnInt(int i) const;
     /// The column's text; Null reads as an empty text.
     QString columnText(int i) const;

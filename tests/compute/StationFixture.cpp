@@ -6,18 +6,6 @@
 #include "Statement.h"
 #include "TestEnvironment.h"
 
-namespace {
-
-void bindOptional(store::Statement& q, int i, std::optional<double> v)
-{
-    if (v)
-        q.bind(i, *v);
-    else
-        q.bindNull(i);
-}
-
-} // namespace
-
 double at(int year, int month, int day, int hour, int minute)
 {
     return text::roundToSecond(text::dateSerial(year, month, day) + text::timeSerial(hour, minute, 0));
@@ -64,10 +52,10 @@ void StationFixture::addJournal(double when, std::optional<double> read1, std::o
                                       "VALUES (?, ?, ?, ?, ?, ?)"));
     q.bindDateTime(1, when);
     q.bind(2, chan);
-    bindOptional(q, 3, read1);
-    bindOptional(q, 4, actual1);
+    q.bind(3, read1);
+    q.bind(4, actual1);
     q.bind(5, marked ? 1 : 0);
-    bindOptional(q, 6, discharge);
+    q.bind(6, discharge);
     q.exec();
 }
 

@@ -6,23 +6,6 @@
 #include "Statement.h"
 #include "TestEnvironment.h"
 
-namespace {
-
-void bindOptional(store::Statement& q, int i, std::optional<double> v)
-{
-    if (v)
-        q.bind(i, *v);
-    else
-        q.bindNull(i);
-}
-
-std::optional<double> optionalDouble(const store::Statement& q, int i)
-{
-    return q.isNull(i) ? std::nullopt : std::optional<double>(q.columnDouble(i));
-}
-
-} // namespace
-
 double day(int year, int month, int dayOfMonth, int hour, int minute)
 {
     return text::roundToSecond(text::dateSerial(year, month, dayOfMonth) + text::timeSerial(hour, minute, 0));
@@ -49,14 +32,14 @@ void RatingFixture::addHeader(const StoredHeader& h)
                                       "VALUES (?, ?, ?, ?, ?, ?, ?)"));
     q.bind(1, h.chan);
     q.bindDateTime(2, h.DateTime);
-    bindOptional(q, 3, h.A);
-    bindOptional(q, 4, h.r);
-    bindOptional(q, 5, h.c);
+    q.bind(3, h.A);
+    q.bind(4, h.r);
+    q.bind(5, h.c);
     if (h.notes)
         q.bind(6, *h.notes);
     else
         q.bindNull(6);
-    bindOptional(q, 7, h.RatingTable);
+    q.bind(7, h.RatingTable);
     q.exec();
 }
 
@@ -91,9 +74,9 @@ std::vector<StoredHeader> RatingFixture::headers()
                                       "ORDER BY chan, DateTime, RatingTable"));
     std::vector<StoredHeader> rows;
     while (q.step()) {
-        rows.push_back({static_cast<int>(q.columnInt(0)), q.columnDouble(1), optionalDouble(q, 2),
-                        optionalDouble(q, 3), optionalDouble(q, 4),
-                        q.isNull(5) ? std::nullopt : std::optional<QString>(q.columnText(5)), optionalDouble(q, 6)});
+        rows.push_back({static_cast<int>(q.columnInt(0)), q.columnDouble(1), q.columnOptionalDouble(2),
+                        q.columnOptionalDouble(3), q.columnOptionalDouble(4),
+                        q.isNull(5) ? std::nullopt : std::optional<QString>(q.columnText(5)), q.columnOptionalDouble(6)});
     }
     return rows;
 }
