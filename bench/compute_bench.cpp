@@ -33,10 +33,7 @@ double gaugeHeight(std::int64_t i, int k)
 
 void fillRecords(store::Database& db)
 {
-    QString sql = QStringLiteral("INSERT INTO Records VALUES (?");
-    for (int k = 1; k <= channels; ++k)
-        sql += QStringLiteral(", ?");
-    store::Statement insert(db, sql + QStringLiteral(")"));
+    store::Statement insert(db, store::insertRecordSql(channels));
     for (std::int64_t i = 0; i < totalRecords; ++i) {
         insert.bindDateTime(1, firstDay + static_cast<double>(i) / recordsPerDay);
         for (int k = 1; k <= channels; ++k)

@@ -33,10 +33,7 @@ QString stationPath()
         const QString p = QDir(dir.path()).filePath(QStringLiteral("million.mdb"));
         store::Database db = store::Database::create(p);
         store::createStationSchema(db, channels);
-        QString sql = QStringLiteral("INSERT INTO Records VALUES (?");
-        for (int k = 1; k <= channels; ++k)
-            sql += QStringLiteral(", ?");
-        store::Statement insert(db, sql + QStringLiteral(")"));
+        store::Statement insert(db, store::insertRecordSql(channels));
         store::Transaction t(db);
         for (std::int64_t i = 0; i < totalRows; ++i) {
             insert.bindDateTime(1, firstDay + static_cast<double>(i) * step);

@@ -28,10 +28,7 @@ store::Database newStation(const QTemporaryDir& dir, const QString& name)
 
 store::Statement insertStatement(store::Database& db)
 {
-    QString sql = QStringLiteral("INSERT INTO Records VALUES (?");
-    for (int k = 1; k <= channels; ++k)
-        sql += QStringLiteral(", ?");
-    return store::Statement(db, sql + QStringLiteral(")"));
+    return store::Statement(db, store::insertRecordSql(channels));
 }
 
 void insertRow(store::Statement& insert, std::int64_t i)

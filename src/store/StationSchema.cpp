@@ -81,4 +81,12 @@ void dropChannelColumn(Database& db, int k)
 
 int recordsChannelCount(Database& db) { return static_cast<int>(columnNames(db, recordsTable).size()) - 1; }
 
+QString insertRecordSql(int channels)
+{
+    QString sql = QStringLiteral("INSERT INTO Records VALUES (?");
+    for (int k = 1; k <= channels; ++k)
+        sql += QStringLiteral(", ?");
+    return sql + QStringLiteral(")");
+}
+
 } // namespace store

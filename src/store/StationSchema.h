@@ -56,4 +56,7 @@ void dropChannelColumn(Database& db, int k);
 /// Number of channel columns Records has now (its columns less DateTime); throws DbError.
 int recordsChannelCount(Database& db);
 
+/// The statement that appends one `Records` row of `channels` channels: the date-time, then one value each.
+QString insertRecordSql(int channels);
+
 } // namespace store

@@ -30,10 +30,7 @@ void StationFixture::addRecord(double when, std::optional<double> value) { addRe
 
 void StationFixture::addRecord(double when, const std::vector<std::optional<double>>& values)
 {
-    QString sql = QStringLiteral("INSERT INTO Records VALUES (?");
-    for (std::size_t k = 0; k < values.size(); ++k)
-        sql += QStringLiteral(", ?");
-    store::Statement q(shared.StationConn.db(), sql + QStringLiteral(")"));
+    store::Statement q(shared.StationConn.db(), store::insertRecordSql(static_cast<int>(values.size())));
     q.bindDateTime(1, when);
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (values[k])

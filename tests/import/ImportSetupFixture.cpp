@@ -4,6 +4,7 @@
 #include "InformationStore.h"
 #include "SqlNames.h"
 #include "StationTemplate.h"
+#include "StationSchema.h"
 #include "Statement.h"
 #include "TestEnvironment.h"
 
@@ -26,10 +27,7 @@ void ImportSetupFixture::makeStation(int channels)
 
 void ImportSetupFixture::addRecord(double when, const std::vector<std::optional<double>>& values)
 {
-    QString sql = QStringLiteral("INSERT INTO Records VALUES (?");
-    for (std::size_t k = 0; k < values.size(); ++k)
-        sql += QStringLiteral(", ?");
-    store::Statement q(shared.StationConn.db(), sql + QStringLiteral(")"));
+    store::Statement q(shared.StationConn.db(), store::insertRecordSql(static_cast<int>(values.size())));
     q.bindDateTime(1, when);
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (values[k])

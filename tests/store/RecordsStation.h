@@ -32,10 +32,7 @@ inline QString makeStation(const QString& name, int rows)
     const QString path = testsupport::tempPath(name);
     store::Database db = store::Database::create(path);
     store::createStationSchema(db, channels);
-    QString sql = QStringLiteral("INSERT INTO Records VALUES (?");
-    for (int k = 1; k <= channels; ++k)
-        sql += QStringLiteral(", ?");
-    store::Statement insert(db, sql + QStringLiteral(")"));
+    store::Statement insert(db, store::insertRecordSql(channels));
     store::Transaction t(db);
     for (int i = 0; i < rows; ++i) {
         insert.bindDateTime(1, timeOf(i));
