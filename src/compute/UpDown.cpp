@@ -2,6 +2,7 @@
 
 #include "NumberReading.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,8 +45,16 @@ UpDown::UpDown(QWidget* parent)
 void UpDown::setBuddy(QLineEdit* buddy)
 {
     m_buddy = buddy;
-    // The arrows stand beside the box at its own height, as one control.
+    // The arrows stand beside the box at its own height, as one control, wherever the box is placed.
     setFixedHeight(buddy->sizeHint().height());
+    buddy->installEventFilter(this);
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_buddy && event->type() == QEvent::Resize)
+        setFixedHeight(m_buddy->height());
+    return QWidget::eventFilter(watched, event);
 }
 
 void UpDown::setRange(int minimum, int maximum)

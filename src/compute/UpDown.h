@@ -31,6 +31,9 @@ public:
 signals:
     void changed(int value);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLineEdit* m_buddy = nullptr;
     QToolButton* m_up;

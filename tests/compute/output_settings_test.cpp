@@ -347,3 +347,16 @@ TEST_F(OutputSettingsTest, IncludePointsFollowsTheBoxAndGraphLimitsAreStored)
 }
 
 } // namespace
+
+TEST(UpDownTest, ArrowsKeepTheHeightTheirBoxIsPlacedAt)
+{
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* arrows = new compute::UpDown(&window);
+    arrows->setBuddy(box);
+    box->setGeometry(0, 0, 60, 19);
+    arrows->setGeometry(60, 0, 16, 19);
+    EXPECT_EQ(arrows->height(), 19);
+    box->resize(60, 30);
+    EXPECT_EQ(arrows->height(), 30);
+}
