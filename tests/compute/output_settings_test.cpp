@@ -356,6 +356,7 @@ TEST(UpDownTest, ArrowsKeepTheHeightTheirBoxIsPlacedAt)
     arrows->setBuddy(box);
     box->setGeometry(0, 0, 60, 19);
     arrows->setGeometry(60, 0, 16, 19);
+    window.show(); // a hidden box gets its resize when it is first shown
     EXPECT_EQ(arrows->height(), 19);
     box->resize(60, 30);
     EXPECT_EQ(arrows->height(), 30);
