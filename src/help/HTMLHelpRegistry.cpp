@@ -55,7 +55,7 @@ bool HTMLHelp::HHCheckRegistry(QString& fileName)
 
 void HTMLHelp::HHRegister(QString& fileName)
 {
-    if (!IsChmFile(fileName))
+    if (!isChmName(fileName))
         return;
     HHCheckRegistry(fileName);
     if (!m_HHRegFileName.isEmpty()) {
@@ -77,9 +77,7 @@ void HTMLHelp::HHRegister(QString& fileName)
 
 void HTMLHelp::HHUnRegister(QString& fileName)
 {
-    if (!IsChmFile(fileName))
-        return;
-    if (registeredPath(fileName).isEmpty()) {
+    if (!isChmName(fileName) || registeredPath(fileName).isEmpty()) {
         ShowInfoBox(QStringLiteral("The file ") + fileName + QStringLiteral(" is not registered.  ") +
                     QStringLiteral("HHUnRegister will not be run as no action need be taken."));
         return;

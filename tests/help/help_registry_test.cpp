@@ -77,3 +77,22 @@ TEST_F(HelpRegistryTest, ARegisteredFileThatIsGoneIsReportedMissing)
     ASSERT_EQ(rt.messages().size(), 1u);
     EXPECT_TRUE(rt.messages()[0].text.startsWith("The file /nowhere/Gone.chm does not exist."));
 }
+
+TEST_F(HelpRegistryTest, ANameNotEndingInChmIsNeverRegistered)
+{
+    // Even a stored entry of that name does not make it registered.
+    rt.seedSetting("Brindova", "HTML Help", "manual.hlp", "/library/Manual.hlp");
+    help::HTMLHelp object;
+    QString name = "/library/Manual.hlp";
+    object.HHRegister(name);
+    EXPECT_TRUE(rt.messages().empty());
+    EXPECT_TRUE(rt.settingWrites().empty());
+
+    name = "Manual.hlp";
+    object.HHUnRegister(name);
+    ASSERT_EQ(rt.messages().size(), 1u);
+    EXPECT_EQ(rt.messages()[0].text, "The file Manual.hlp is not registered.  "
+                                     "HHUnRegister will not be run as no action need be taken.");
+    EXPECT_EQ(rt.messages()[0].icon, runtime::Icon::Information);
+    EXPECT_TRUE(rt.settingWrites().empty());
+}
