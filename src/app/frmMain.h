@@ -166,11 +166,14 @@ public slots:
     void mnuOutDailyT_Click();
     void mnuOutAnnual_Click();
     void mnuFileExit_Click();
+    void mnuHelpContent_Click();
+    void mnuHelpIndex_Click();
+    void mnuHelpLicense_Click();
     void mnuHelpAbout_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    /// Closes every help window at shutdown; the help viewer fills it in.
+    /// Closes every help window at shutdown and releases the help object.
     virtual void HHClose();
 
 private:

@@ -37,3 +37,9 @@ void frmMain::mnuEditRecords_Click()
 void frmMain::mnuRat_Click() { rating::showRatingList(m_shared, this); }
 
 void frmMain::mnuEditCalibration_Click() { showJournal(m_shared); }
+
+void frmMain::mnuHelpContent_Click() { m_help.mnuHelpContent_Click(); }
+
+void frmMain::mnuHelpIndex_Click() { m_help.mnuHelpIndex_Click(); }
+
+void frmMain::mnuHelpLicense_Click() { m_help.mnuHelpLicense_Click(); }

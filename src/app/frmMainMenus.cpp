@@ -135,9 +135,9 @@ void frmMain::connectCommands()
     connect(mnuFileImportSetup, &QAction::triggered, this, &frmMain::mnuFileImportSetup_Click);
     connect(mnuEditRecords, &QAction::triggered, this, &frmMain::mnuEditRecords_Click);
     connect(mnuRat, &QAction::triggered, this, &frmMain::mnuRat_Click);
-    connect(mnuHelpContent, &QAction::triggered, this, [this] { m_help.mnuHelpContent_Click(); });
-    connect(mnuHelpIndex, &QAction::triggered, this, [this] { m_help.mnuHelpIndex_Click(); });
-    connect(mnuHelpLicense, &QAction::triggered, this, [this] { m_help.mnuHelpLicense_Click(); });
+    connect(mnuHelpContent, &QAction::triggered, this, &frmMain::mnuHelpContent_Click);
+    connect(mnuHelpIndex, &QAction::triggered, this, &frmMain::mnuHelpIndex_Click);
+    connect(mnuHelpLicense, &QAction::triggered, this, &frmMain::mnuHelpLicense_Click);
     connect(mnuEditCalibration, &QAction::triggered, this, &frmMain::mnuEditCalibration_Click);
 
     connect(mnuOutInstG, &QAction::triggered, this, &frmMain::mnuOutInstG_Click);

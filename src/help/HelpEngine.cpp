@@ -6,8 +6,10 @@
 
 #include "Runtime.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QWindow>
 
 #include <exception>
 
@@ -102,6 +104,12 @@ WindowHandle HelpEngine::present(HelpViewer* viewer)
     if (!viewer)
         return 0;
     viewer->show();
+    // Help stays usable over a modal report window, as the help engine's windows always were: a window
+    // that stands above the open modal one is not blocked by it. The link goes when that window closes.
+    if (!viewer->parentWidget()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        viewer->windowHandle()->setTransientParent(modal && modal != viewer ? modal->windowHandle() : nullptr);
+    }
     viewer->raise();
     viewer->activateWindow();
     return viewer->winId();

@@ -4,10 +4,12 @@
 #include "HelpFile.h"
 #include "HelpMenu.h"
 
+#include <QDialog>
 #include <QListWidget>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -95,6 +97,25 @@ TEST_F(HTMLHelpTest, LicenceAgreementOpensTopic2000OfTheCompiledFile)
     EXPECT_EQ(viewer->windowTitle(), "Brindova Help");
     EXPECT_EQ(object.HHWndHandle(), viewer->winId());
     EXPECT_TRUE(rt.messages().empty());
+}
+
+TEST_F(HTMLHelpTest, HelpOpenedOverAModalReportWindowStaysUsable)
+{
+    withHelpFile();
+    help::HelpMenu menu;
+    help::HelpViewer* viewer = nullptr;
+    {
+        QDialog report;
+        report.setModal(true);
+        report.show();
+        menu.show(reports::HelpCommand::Content);
+        ASSERT_EQ(viewers(menu.HtmlHelpObj()).size(), 1u);
+        viewer = viewers(menu.HtmlHelpObj())[0];
+        // A window that stands above the modal one is not blocked by it.
+        EXPECT_EQ(viewer->windowHandle()->transientParent(), report.windowHandle());
+    }
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(HTMLHelpTest, ContentsAndIndexShareOneViewerOnTheirOwnTabs)
