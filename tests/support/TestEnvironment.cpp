@@ -15,9 +15,20 @@ QTemporaryDir* g_temp = nullptr;
 
 namespace testsupport {
 
-QString tempFolder() { return g_temp->path(); }
+// Each test gets a folder of its own, so tests run in one process never see each other's files.
+QString tempFolder()
+{
+    QString folder = g_temp->path();
+    if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+        QString name = QString::fromLatin1(test->test_suite_name()) + u'.' + QString::fromLatin1(test->name());
+        name.replace(u'/', u'_');
+        folder = QDir(folder).filePath(name);
+        QDir().mkpath(folder);
+    }
+    return folder;
+}
 
-QString tempPath(const QString& name) { return QDir(g_temp->path()).filePath(name); }
+QString tempPath(const QString& name) { return QDir(tempFolder()).filePath(name); }
 
 QString writeTempFile(const QString& name, const QByteArray& bytes)
 {
