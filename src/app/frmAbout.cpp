@@ -13,7 +13,7 @@ using runtime::placeTwips;
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(runtime::programFont());
     setFixedSize(runtime::twipsRect(0, 0, 5400, 2700).size());
 
     picIcon = new QLabel(this);

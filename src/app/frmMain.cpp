@@ -50,7 +50,7 @@ frmMain::frmMain(Shared& shared, QWidget* parent) : QMainWindow(parent), m_share
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(runtime::appInfo().title);
     // The design sizes were made for a small 8-point face; larger text would not fit the labels.
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(runtime::programFont());
     buildControls();
     buildMenus();
     buildPopupMenus();

@@ -1,3 +1,4 @@
+#include "AppInfo.h"
 #include "QtRuntime.h"
 #include "Runtime.h"
 #include "Shared.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QLocale::setDefault(programLocale(QLocale::system()));
+    QApplication::setFont(runtime::programFont());
     runtime::QtRuntime qtRuntime;
     runtime::RuntimeGuard installed(qtRuntime);
     Shared shared;

@@ -1,6 +1,6 @@
 #include "frmOutputSettings.h"
-#include "Named.h"
 
+#include "Named.h"
 #include "OutputSettingsValues.h"
 #include "Runtime.h"
 #include "Shared.h"

@@ -1,8 +1,9 @@
 #include "frmImport.h"
-#include "Named.h"
 
+#include "AppInfo.h"
 #include "CellEditor.h"
 #include "Grid.h"
+#include "Named.h"
 #include "Runtime.h"
 #include "Shared.h"
 #include "Twips.h"
@@ -39,7 +40,7 @@ frmImport::frmImport(Shared& shared, ImportSetupCallbacks callbacks, QWidget* pa
     setObjectName(QStringLiteral("frmImport"));
     // Shown without an owner, so it gets the main window's small face only by setting it: the design
     // sizes were made for it.
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(runtime::programFont());
     buildControls();
 
     grid::CellEditorSettings settings;

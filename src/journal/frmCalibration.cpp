@@ -1,10 +1,10 @@
 #include "frmCalibration.h"
-#include "Named.h"
 
 #include "CellEditor.h"
 #include "DbError.h"
 #include "Grid.h"
 #include "JournalStore.h"
+#include "Named.h"
 #include "Runtime.h"
 #include "SchemaUpkeep.h"
 #include "Shared.h"

@@ -1,7 +1,7 @@
 #include "frmConversionEq.h"
-#include "Named.h"
 
 #include "EquationStore.h"
+#include "Named.h"
 #include "Runtime.h"
 #include "Shared.h"
 #include "Twips.h"

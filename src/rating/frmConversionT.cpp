@@ -1,8 +1,8 @@
 #include "frmConversionT.h"
-#include "Named.h"
 
 #include "CellEditor.h"
 #include "Grid.h"
+#include "Named.h"
 #include "Runtime.h"
 #include "Shared.h"
 #include "TableCheck.h"

@@ -1,14 +1,14 @@
 #include "frmRating.h"
-#include "Named.h"
 
+#include "frmConversionEq.h"
+#include "frmConversionT.h"
 #include "Grid.h"
+#include "Named.h"
 #include "RatingList.h"
 #include "RatingUpkeep.h"
 #include "Runtime.h"
 #include "Shared.h"
 #include "Twips.h"
-#include "frmConversionEq.h"
-#include "frmConversionT.h"
 
 #include "DateReading.h"
 #include "DateWriting.h"

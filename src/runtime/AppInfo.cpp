@@ -32,4 +32,6 @@ QString projectVersionText(const AppVersion& version)
     return QStringLiteral("%1%2%3").arg(version.majorNumber).arg(version.minorNumber).arg(version.revision);
 }
 
+QFont programFont() { return QFont(QStringLiteral("Arial"), 8); }
+
 } // namespace runtime

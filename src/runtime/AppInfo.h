@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace runtime {
@@ -20,6 +21,9 @@ struct AppInfo {
 
 /// The program's own title ("Brindova"), version and legal notice.
 const AppInfo& appInfo();
+
+/// The font every window is laid out for: Arial 8 point (Liberation Sans, its metric twin, here).
+QFont programFont();
 
 /// Major, ".", then minor and revision run together: 2.0.2 gives "2.02", 2.1.15 gives "2.115".
 QString versionNumberText(const AppVersion& version);

@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "AppInfo.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     QApplication app(argc, argv);
+    QApplication::setFont(runtime::programFont());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
