@@ -22,6 +22,8 @@ struct RangeCase {
     std::vector<int> hitRows;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
 // Five records an hour apart: rows 0..4.
 const RangeCase rangeCases[] = {
     {"FromEqualToIsOneRecord", 2, 2, 0, 0, {2}},
