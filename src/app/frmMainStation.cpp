@@ -66,7 +66,17 @@ void frmMain::SaveStationInfo()
 
 void frmMain::UpdateRecordSummary()
 {
-    const store::RecordSummary summary = store::recordSummary(m_shared.StationConn.db());
+    store::RecordSummary summary;
+    try {
+        summary = store::recordSummary(m_shared.StationConn.db());
+    } catch (const store::DbError& e) {
+        // Runs after an import and when the record editor closes: a locked file must not end the
+        // program with the station's settings and the project unsaved. The panel keeps its texts.
+        runtime::rt().msgBox(QStringLiteral("The records of this station could not be counted.\n\n") +
+                                 QString::fromUtf8(e.what()),
+                             runtime::Buttons::OK, runtime::Icon::Exclamation);
+        return;
+    }
     if (summary.count == 0) {
         lblBDate->clear();
         lblEDate->clear();

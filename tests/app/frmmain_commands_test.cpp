@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "Database.h"
 #include "ResultSet.h"
 #include "StationTree.h"
 #include "TestEnvironment.h"
@@ -28,6 +29,24 @@ TEST_F(MainWindowTest, ImportThroughTheMenuStoresRowsAndRefreshesTheSummary)
     store::ResultSet info(shared.StationConn.db(), "SELECT noofrec, importdir FROM Information");
     EXPECT_EQ(info.text("noofrec"), "2");
     EXPECT_EQ(info.text("importdir"), testsupport::tempFolder() + "/");
+}
+
+TEST_F(MainWindowTest, ImportIntoALockedStationIsReportedAndTheProgramGoesOn)
+{
+    const QString station = newStation("locked.mdb", "Locked");
+    ASSERT_TRUE(window->OpenDB(station));
+    window->UpdateRecordSummary();
+    // Another program holds the file: neither the import nor the recount can read or write it.
+    store::Database other = store::Database::open(station);
+    other.exec("BEGIN EXCLUSIVE");
+    rt.answerOpenFile(testsupport::writeTempFile("locked.csv", "1/1/2002 00:00,1.5\r\n"));
+
+    EXPECT_NO_THROW(window->mnuFileImport->trigger());
+
+    ASSERT_EQ(rt.messages().size(), 2u);
+    EXPECT_TRUE(rt.messages()[0].text.startsWith("The import stopped"));
+    EXPECT_TRUE(rt.messages()[1].text.startsWith("The records of this station could not be counted."));
+    EXPECT_EQ(window->lblNOR->text(), "Empty");
 }
 
 TEST_F(MainWindowTest, CancelledImportChangesNothing)
