@@ -61,7 +61,11 @@ void frmMain::SaveStationInfo()
         return;
     const store::StationPanelTexts panel{tbName->text(),  tbNotes->toPlainText(), lblChannels->text(),
                                          lblNOR->text(),  lblBDate->text(),       lblEDate->text()};
-    store::saveStationInfo(m_shared.StationConn.db(), panel, m_shared.StationInfo, m_shared.ChannelSettings);
+    const QString failure =
+        store::saveStationInfo(m_shared.StationConn.db(), panel, m_shared.StationInfo, m_shared.ChannelSettings);
+    if (!failure.isEmpty())
+        runtime::rt().msgBox(QStringLiteral("The settings of this station could not be stored.\n\n") + failure,
+                             runtime::Buttons::OK, runtime::Icon::Exclamation);
 }
 
 void frmMain::UpdateRecordSummary()

@@ -11,6 +11,7 @@
 #include "Statement.h"
 #include "Transaction.h"
 
+#include <sqlite3.h>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -72,9 +73,17 @@ void readDateTime(const ResultSet& rs, const char* column, double& target)
 }
 
 // Writes the fields of one Information row, each on its own: a field that fails is passed over.
+// A field that fails for want of its column (an older station) is passed over quietly; any other
+// failure (a locked or read-only file, a full disk) is kept to be reported once.
+void keepFailure(QString& failure, const DbError& error)
+{
+    if (failure.isEmpty() && error.code() != SQLITE_ERROR)
+        failure = QString::fromUtf8(error.what());
+}
+
 class RowWriter {
 public:
-    RowWriter(Database& db, std::int64_t rowid) : m_db(db), m_rowid(rowid) {}
+    RowWriter(Database& db, std::int64_t rowid, QString& failure) : m_db(db), m_rowid(rowid), m_failure(failure) {}
 
     void text(const char* column, const QString& value) { set(column, value); }
     void int16(const char* column, std::int16_t value) { set(column, QVariant(static_cast<qint64>(value))); }
@@ -85,13 +94,15 @@ private:
     {
         try {
             updateField(m_db, informationTable, QLatin1String(column), m_rowid, value);
-        } catch (const DbError&) {
+        } catch (const DbError& e) {
+            keepFailure(m_failure, e);
         } catch (const std::out_of_range&) {
         }
     }
 
     Database& m_db;
     std::int64_t m_rowid;
+    QString& m_failure;
 };
 
 } // namespace
@@ -154,26 +165,29 @@ void loadStationInfo(Database& db, StationPanelTexts& panel, StationInfoData& in
     }
 }
 
-void saveStationInfo(Database& db, const StationPanelTexts& panel, const StationInfoData& info,
-                     const ChannelSettingsData& channels)
+QString saveStationInfo(Database& db, const StationPanelTexts& panel, const StationInfoData& info,
+                        const ChannelSettingsData& channels)
 {
+    QString failure;
     upgradeInformationTableQuietly(db);
     std::vector<std::int64_t> rows;
     try {
         rows = storedRowIds(db, informationTable);
-    } catch (const DbError&) {
-        return;
+    } catch (const DbError& e) {
+        keepFailure(failure, e);
+        return failure;
     }
     if (rows.empty())
-        return;
+        return failure;
     // One transaction: every row would otherwise pay its own synced commit.
     std::optional<Transaction> transaction;
     try {
         transaction.emplace(db);
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        keepFailure(failure, e);
     }
 
-    RowWriter first(db, rows.front());
+    RowWriter first(db, rows.front(), failure);
     first.text("Name", panel.Name);
     first.text("notes", panel.Notes);
     first.text("noofrec", panel.NOR);
@@ -189,7 +203,7 @@ void saveStationInfo(Database& db, const StationPanelTexts& panel, const Station
     const ChannelSettingsData& c = channels;
     const int last = std::min({static_cast<int>(info.NumChannels), static_cast<int>(rows.size()), MaxChannelIndex});
     for (int k = 1; k <= last; ++k) {
-        RowWriter row(db, rows[k - 1]);
+        RowWriter row(db, rows[k - 1], failure);
         row.int16("Conversion", c.UseRating[k]);
         row.int16("calibration", c.UseOffsets[k]);
         row.int16("secondary", c.Secondary[k]);
@@ -210,9 +224,11 @@ void saveStationInfo(Database& db, const StationPanelTexts& panel, const Station
     if (transaction) {
         try {
             transaction->commit();
-        } catch (const DbError&) {
+        } catch (const DbError& e) {
+            keepFailure(failure, e);
         }
     }
+    return failure;
 }
 
 } // namespace store

@@ -28,8 +28,9 @@ void upgradeInformationTableQuietly(Database& db);
 void loadStationInfo(Database& db, StationPanelTexts& panel, StationInfoData& info, ChannelSettingsData& channels);
 
 /// Writes the panel texts and the settings into the existing Information rows, empty texts as Null.
-/// A field that can't be written is passed over; no row is ever added.
-void saveStationInfo(Database& db, const StationPanelTexts& panel, const StationInfoData& info,
-                     const ChannelSettingsData& channels);
+/// A field that can't be written is passed over; no row is ever added. Returns the reason of the first
+/// failure other than a missing column (a locked or read-only file), empty when everything was stored.
+QString saveStationInfo(Database& db, const StationPanelTexts& panel, const StationInfoData& info,
+                        const ChannelSettingsData& channels);
 
 } // namespace store

@@ -43,9 +43,10 @@ TEST_F(MainWindowTest, ImportIntoALockedStationIsReportedAndTheProgramGoesOn)
 
     EXPECT_NO_THROW(window->mnuFileImport->trigger());
 
-    ASSERT_EQ(rt.messages().size(), 2u);
+    ASSERT_EQ(rt.messages().size(), 3u);
     EXPECT_TRUE(rt.messages()[0].text.startsWith("The import stopped"));
     EXPECT_TRUE(rt.messages()[1].text.startsWith("The records of this station could not be counted."));
+    EXPECT_TRUE(rt.messages()[2].text.startsWith("The settings of this station could not be stored."));
     EXPECT_EQ(window->lblNOR->text(), "Empty");
 }
 

@@ -206,3 +206,20 @@ TEST_F(InformationStoreTest, OlderDatabaseGainsItsThreeColumnsOnceOnFirstLoad)
     EXPECT_EQ(store::columnNames(db, store::informationTable), after);
     EXPECT_EQ(settings.RecSta[1], "Lower");
 }
+
+TEST_F(InformationStoreTest, SavingTellsOfALockedFileButNotOfAMissingColumn)
+{
+    Database db = station(1);
+    load(db);
+    panel.Name = QStringLiteral("Creek");
+    db.exec("ALTER TABLE Information DROP COLUMN secondary");
+    EXPECT_EQ(store::saveStationInfo(db, panel, info, settings), QString());
+    EXPECT_EQ(cell(db, "Name", 1).toString(), "Creek");
+
+    Database other = Database::open(db.path());
+    other.exec("BEGIN EXCLUSIVE");
+    panel.Name = QStringLiteral("Renamed");
+    EXPECT_FALSE(store::saveStationInfo(db, panel, info, settings).isEmpty());
+    other.exec("ROLLBACK");
+    EXPECT_EQ(cell(db, "Name", 1).toString(), "Creek");
+}
