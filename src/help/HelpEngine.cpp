@@ -130,31 +130,28 @@ WindowHandle HelpEngine::displayTopic(WindowHandle owner, const QString& target,
     return present(viewer);
 }
 
-WindowHandle HelpEngine::displayContents(WindowHandle owner, const QString& target)
+WindowHandle HelpEngine::displayTab(WindowHandle owner, const QString& target, void (HelpViewer::*showTab)())
 {
     const HelpTarget parsed = HelpTarget::parse(target);
     HelpViewer* viewer = viewerFor(owner, parsed.file, parsed.window);
     if (viewer)
-        viewer->showContents();
+        (viewer->*showTab)();
     return present(viewer);
+}
+
+WindowHandle HelpEngine::displayContents(WindowHandle owner, const QString& target)
+{
+    return displayTab(owner, target, &HelpViewer::showContents);
 }
 
 WindowHandle HelpEngine::displayIndex(WindowHandle owner, const QString& target)
 {
-    const HelpTarget parsed = HelpTarget::parse(target);
-    HelpViewer* viewer = viewerFor(owner, parsed.file, parsed.window);
-    if (viewer)
-        viewer->showIndex();
-    return present(viewer);
+    return displayTab(owner, target, &HelpViewer::showIndex);
 }
 
 WindowHandle HelpEngine::displaySearch(WindowHandle owner, const QString& target)
 {
-    const HelpTarget parsed = HelpTarget::parse(target);
-    HelpViewer* viewer = viewerFor(owner, parsed.file, parsed.window);
-    if (viewer)
-        viewer->showSearch();
-    return present(viewer);
+    return displayTab(owner, target, &HelpViewer::showSearch);
 }
 
 WindowHandle HelpEngine::displayContext(WindowHandle owner, const QString& target, std::int32_t id)

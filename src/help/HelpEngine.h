@@ -66,6 +66,8 @@ private:
     /// The open viewer of the file and window type, else a new one; none when the file cannot be read.
     HelpViewer* viewerFor(WindowHandle owner, const QString& file, const QString& window);
     WindowHandle present(HelpViewer* viewer);
+    /// Opens the target's viewer on one of its navigation tabs.
+    WindowHandle displayTab(WindowHandle owner, const QString& target, void (HelpViewer::*showTab)());
     WindowHandle lookupResult(WindowHandle owner, const QString& file, const LinkLookup& lookup,
                               const QStringList& found, bool keyword);
     std::shared_ptr<const HelpFile> loadFile(const QString& file);
