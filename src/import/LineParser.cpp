@@ -96,7 +96,7 @@ std::optional<double> campbellDateTime(QStringView field)
     const auto yearDigits = std::count_if(yearText.begin(), yearText.end(), isDigit);
     if ((yearDigits == 1 || yearDigits == 2) && fullYear >= 0 && fullYear <= 99)
         fullYear += fullYear < 30 ? 2000 : 1900;
-    return text::roundToSecond(text::dateSerial(fullYear, *month, *day) + text::timeSerial(*hour, *minute, 0));
+    return text::dateTimeSerial(fullYear, *month, *day, *hour, *minute);
 }
 
 LineParser::LineParser(ImportSettings settings, const text::LocaleFormat& format)

@@ -72,4 +72,9 @@ double timeSerial(int hour, int minute, int second)
     return fromSeconds(std::int64_t(hour) * 3600 + std::int64_t(minute) * 60 + second);
 }
 
+double dateTimeSerial(int year, int month, int day, int hour, int minute, int second)
+{
+    return roundToSecond(dateSerial(year, month, day) + timeSerial(hour, minute, second));
+}
+
 } // namespace text

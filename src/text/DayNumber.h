@@ -47,4 +47,8 @@ double dateSerial(int year, int month, int day);
 /// pass the sum through roundToSecond for the canonical day number.
 double timeSerial(int hour, int minute, int second);
 
+/// The canonical day number of a date and time whose parts may run beyond their ranges, carried as
+/// dateSerial and timeSerial carry them.
+double dateTimeSerial(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
 } // namespace text

@@ -8,7 +8,7 @@
 
 double at(int year, int month, int day, int hour, int minute)
 {
-    return text::roundToSecond(text::dateSerial(year, month, day) + text::timeSerial(hour, minute, 0));
+    return text::dateTimeSerial(year, month, day, hour, minute);
 }
 
 StationFixture::StationFixture()

@@ -28,7 +28,7 @@ ImportSettings settings(int type, int channels, int dateWidth = 0, std::vector<i
 
 double at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
-    return text::roundToSecond(text::dateSerial(y, mo, d) + text::timeSerial(h, mi, s));
+    return text::dateTimeSerial(y, mo, d, h, mi, s);
 }
 
 std::optional<LineValues> parse(const ImportSettings& s, const QString& line)

@@ -8,7 +8,7 @@
 
 double day(int year, int month, int dayOfMonth, int hour, int minute)
 {
-    return text::roundToSecond(text::dateSerial(year, month, dayOfMonth) + text::timeSerial(hour, minute, 0));
+    return text::dateTimeSerial(year, month, dayOfMonth, hour, minute);
 }
 
 RatingFixture::RatingFixture()
