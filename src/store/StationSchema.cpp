@@ -89,4 +89,17 @@ QString insertRecordSql(int channels)
     return sql + QStringLiteral(")");
 }
 
+void appendRecord(Database& db, double when, const std::vector<std::optional<double>>& values)
+{
+    Statement q(db, insertRecordSql(static_cast<int>(values.size())));
+    q.bindDateTime(1, when);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (values[k])
+            q.bindSingle(static_cast<int>(k) + 2, *values[k]);
+        else
+            q.bindNull(static_cast<int>(k) + 2);
+    }
+    q.exec();
+}
+
 } // namespace store

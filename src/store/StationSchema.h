@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace store {
 
 class Database;
@@ -58,5 +61,9 @@ int recordsChannelCount(Database& db);
 
 /// The statement that appends one `Records` row of `channels` channels: the date-time, then one value each.
 QString insertRecordSql(int channels);
+
+/// Appends one `Records` row: the date-time, then one value per channel (nothing stored as Null);
+/// throws DbError, with isDuplicateKey() for a date-time already there.
+void appendRecord(Database& db, double when, const std::vector<std::optional<double>>& values);
 
 } // namespace store

@@ -30,15 +30,7 @@ void StationFixture::addRecord(double when, std::optional<double> value) { addRe
 
 void StationFixture::addRecord(double when, const std::vector<std::optional<double>>& values)
 {
-    store::Statement q(shared.StationConn.db(), store::insertRecordSql(static_cast<int>(values.size())));
-    q.bindDateTime(1, when);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        if (values[k])
-            q.bindSingle(static_cast<int>(k) + 2, *values[k]);
-        else
-            q.bindNull(static_cast<int>(k) + 2);
-    }
-    q.exec();
+    store::appendRecord(shared.StationConn.db(), when, values);
 }
 
 void StationFixture::addJournal(double when, std::optional<double> read1, std::optional<double> actual1, bool marked,

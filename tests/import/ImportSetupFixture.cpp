@@ -27,15 +27,7 @@ void ImportSetupFixture::makeStation(int channels)
 
 void ImportSetupFixture::addRecord(double when, const std::vector<std::optional<double>>& values)
 {
-    store::Statement q(shared.StationConn.db(), store::insertRecordSql(static_cast<int>(values.size())));
-    q.bindDateTime(1, when);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        if (values[k])
-            q.bindSingle(static_cast<int>(k) + 2, *values[k]);
-        else
-            q.bindNull(static_cast<int>(k) + 2);
-    }
-    q.exec();
+    store::appendRecord(shared.StationConn.db(), when, values);
 }
 
 setup::frmImport& ImportSetupFixture::window()
