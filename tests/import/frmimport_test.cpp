@@ -1,6 +1,7 @@
 #include "ImportSetupFixture.h"
 
 #include "Grid.h"
+#include "InformationStore.h"
 #include "Database.h"
 #include "StationFile.h"
 #include "StationSchema.h"
@@ -222,6 +223,28 @@ TEST_F(ImportSetup, AStationHeldByAnotherProgramIsRefusedAndTheWindowStaysOpen)
     f.cmdOK_Click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(recordsColumns().size(), 4);
+}
+
+TEST_F(ImportSetup, AStoredChannelCountOutOfRangeOpensWithinRange)
+{
+    const struct Case {
+        int stored;
+        int shown;
+    } cases[] = {{150, 99}, {32767, 99}, {-5, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        makeStation(2);
+        store::Statement set(shared.StationConn.db(), QStringLiteral("UPDATE Information SET channels = ?"));
+        set.bind(1, std::int64_t(c.stored));
+        set.exec();
+        store::StationPanelTexts panel;
+        store::loadStationInfo(shared.StationConn.db(), panel, shared.StationInfo, shared.ChannelSettings);
+
+        frmImport& f = window();
+        EXPECT_EQ(f.tbChan->text(), QString::number(c.shown));
+        EXPECT_EQ(f.MSFlexGrid1->rows(), c.shown + 2);
+        EXPECT_EQ(f.MSFlexGrid1->textMatrix(c.shown + 1, 0), QString::number(c.shown));
+    }
 }
 
 TEST_F(ImportSetup, LoweringThenRaisingBringsBackTheStoredValues)
