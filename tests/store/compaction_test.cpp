@@ -174,6 +174,7 @@ TEST(Compaction, KeepsModeGroupAndLinkOfTheStationFile)
     ASSERT_GT(::readlink(QFile::encodeName(link).constData(), target, sizeof target - 1), 0) << "still a link";
     EXPECT_STREQ(target, "data/creek.mdb");
     EXPECT_EQ(folderEntries(QFileInfo(real).path()), QStringList{"creek.mdb"});
+    EXPECT_EQ(folderEntries(testsupport::tempFolder()), QStringList{"creek.mdb"}) << "beside the link: the link only";
     EXPECT_EQ(recordCount(db), 960);
 }
 
