@@ -25,7 +25,6 @@ void frmMain::mnuFileImportSetup_Click()
         delete app::findStationNode(*TreeView1, m_shared.DbPath);
         (void)AddStaToTree();
     };
-    callbacks.closeStation = [this] { CloseDB(); };
     setup::showImportSetup(m_shared, callbacks, this);
 }
 
