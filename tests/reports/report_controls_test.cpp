@@ -23,36 +23,25 @@ struct Window {
     grid::Grid* grid;
 };
 
+template <typename W>
+Window openWindow(Shared& shared, QLabel* W::*title)
+{
+    auto w = std::make_unique<W>(shared, ReportServices{});
+    w->Form_Load();
+    QLabel* label = (*w).*title;
+    grid::Grid* grid = w->MSFlexGrid1;
+    return Window{std::move(w), label, grid};
+}
+
 struct WindowCase {
     const char* name;
     std::function<Window(Shared&)> open;
 };
 
 const WindowCase windows[] = {
-    {"annual table",
-     [](Shared& shared) {
-         auto w = std::make_unique<frmAnnualT>(shared, ReportServices{});
-         w->Form_Load();
-         QLabel* title = w->lblTitle1;
-         grid::Grid* grid = w->MSFlexGrid1;
-         return Window{std::move(w), title, grid};
-     }},
-    {"instantaneous table",
-     [](Shared& shared) {
-         auto w = std::make_unique<frmInstT>(shared, ReportServices{});
-         w->Form_Load();
-         QLabel* title = w->Label1;
-         grid::Grid* grid = w->MSFlexGrid1;
-         return Window{std::move(w), title, grid};
-     }},
-    {"daily table",
-     [](Shared& shared) {
-         auto w = std::make_unique<frmDailyT>(shared, ReportServices{});
-         w->Form_Load();
-         QLabel* title = w->Label1;
-         grid::Grid* grid = w->MSFlexGrid1;
-         return Window{std::move(w), title, grid};
-     }},
+    {"annual table", [](Shared& s) { return openWindow(s, &frmAnnualT::lblTitle1); }},
+    {"instantaneous table", [](Shared& s) { return openWindow(s, &frmInstT::Label1); }},
+    {"daily table", [](Shared& s) { return openWindow(s, &frmDailyT::Label1); }},
 };
 
 // Dark pixels in the columns x0..x1 of the image, over the rows of the rectangle.
