@@ -95,7 +95,8 @@ TEST(AnnualTableTest, MonthAndYearFiguresHoldInEveryLocale)
                    {QLocale(QLocale::Arabic, QLocale::Egypt), "ar_EG"},
                    {QLocale(QLocale::German, QLocale::Germany), "de_DE"},
                    {QLocale(QLocale::English, QLocale::UnitedStates), "en_US"}};
-    const DailySeriesData s = series({{day(2002, 1, 1), 123456.784}, {day(2002, 1, 2), 1000000}, {day(2002, 1, 3), 2.5}});
+    const DailySeriesData s =
+        series({{day(2002, 1, 1), 123456.784}, {day(2002, 1, 2), 1000000}, {day(2002, 1, 3), 2.5}});
     for (const auto& l : locales) {
         SCOPED_TRACE(l.name);
         testsupport::LocaleGuard guard(l.locale);

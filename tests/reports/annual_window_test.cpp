@@ -72,7 +72,7 @@ TEST_F(AnnualWindowTest, EveryReadingOfTheLastDayCountsAndNoneOfTheNext)
     EXPECT_EQ(w.MSFlexGrid1->textMatrix(2, 2), "1.00");
 }
 
-TEST_F(AnnualWindowTest, AnEmptyPeriodKeepsHeadingsAndLeavesThePeakBoxAsItWas)
+TEST_F(AnnualWindowTest, AnEmptyPeriodKeepsHeadingsAndShowsNoPeak)
 {
     addRecord(at(2005, 1, 1), 1.0);
     frmAnnualT w(shared, {});
