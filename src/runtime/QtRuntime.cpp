@@ -62,7 +62,7 @@ private:
 
 } // namespace
 
-QtRuntime::QtRuntime() : m_printer(QPrinter::HighResolution) {}
+QtRuntime::QtRuntime() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 Answer QtRuntime::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
@@ -116,20 +116,26 @@ FileDialogResult QtRuntime::runFileDialog(const FileDialogRequest& request, bool
 
 bool QtRuntime::printDialog(const PrintDialogRequest& request)
 {
-    const QPageLayout::Orientation before = m_printer.pageLayout().orientation();
-    m_printer.setPageOrientation(runtime::toQt(request.orientation));
-    QPrintDialog dialog(&m_printer, QApplication::activeWindow());
+    QPrinter& target = printer();
+    const QPageLayout::Orientation before = target.pageLayout().orientation();
+    target.setPageOrientation(runtime::toQt(request.orientation));
+    QPrintDialog dialog(&target, QApplication::activeWindow());
     dialog.setWindowTitle(effectiveTitle(request.title));
     ArrowWhileBusy arrow;
     if (dialog.exec() == QDialog::Accepted)
         return true;
-    m_printer.setPageOrientation(before);
+    target.setPageOrientation(before);
     return false;
 }
 
 QPrinter& QtRuntime::printer()
 {
-    return m_printer;
+    return usablePrinter(m_printer);
+}
+
+bool QtRuntime::printerIsDevice()
+{
+    return printsOnDevice(printer());
 }
 
 void QtRuntime::setClipboardText(const QString& text)

@@ -53,6 +53,8 @@ TEST_F(RatingList, NewStationShowsOnlyTheHeadingRow)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rating - Mill Creek Stage"));
     EXPECT_EQ(w->lblRecDesc->text(), QStringLiteral("Stage"));
     EXPECT_EQ(w->lblRecLabel->text(), QStringLiteral("ft"));
+    EXPECT_EQ(w->lblRecDesc->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->lblRecLabel->textFormat(), Qt::PlainText);
     EXPECT_EQ(g().rows(), 1);
     EXPECT_EQ(g().cols(), 5);
     EXPECT_EQ(row(0), (QStringList{"", "DateTime", "Rating", "", "Notes"}));

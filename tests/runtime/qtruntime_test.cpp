@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -212,6 +213,32 @@ TEST(QtRuntime, PrintDialogProposesTheOrientationAndACancelKeepsThePrinters)
     EXPECT_FALSE(qt.printDialog({"Print", Orientation::Landscape}));
     EXPECT_TRUE(proposed);
     EXPECT_EQ(qt.printerOrientation(), Orientation::Portrait);
+}
+
+// A document that fails to start (a PDF printer with no file yet) leaves Qt's printer marked active,
+// refusing every later setting and document; the runtime's printer prints again with the same settings.
+TEST(QtRuntime, AFailedDocumentLeavesThePrinterUsable)
+{
+    QtRuntime qt;
+    qt.printer().setOutputFormat(QPrinter::PdfFormat);
+    qt.setPrinterOrientation(Orientation::Landscape);
+    EXPECT_FALSE(qt.printerIsDevice());
+    {
+        QPainter painter;
+        EXPECT_FALSE(painter.begin(&qt.printer()));
+    }
+    const QString pdf = testsupport::tempPath("after-failure.pdf");
+    qt.printer().setOutputFileName(pdf);
+    EXPECT_EQ(qt.printer().outputFileName(), pdf);
+    EXPECT_EQ(qt.printerOrientation(), Orientation::Landscape);
+    EXPECT_FALSE(qt.printerIsDevice()); // a file is no printer device
+    {
+        QPainter painter;
+        ASSERT_TRUE(painter.begin(&qt.printer()));
+        painter.drawText(100, 100, "page");
+        EXPECT_TRUE(painter.end());
+    }
+    EXPECT_GT(QFile(pdf).size(), 0);
 }
 
 TEST(QtRuntime, SettingsRoundTripThroughTheUsersIniFile)
