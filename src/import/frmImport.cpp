@@ -45,7 +45,6 @@ frmImport::frmImport(Shared& shared, ImportSetupCallbacks callbacks, QWidget* pa
 
     grid::CellEditorSettings settings;
     settings.editable = [](int, int col) { return col >= WidthCol; };
-    settings.height = [](int, int cellHeight) { return cellHeight - 30; };
     settings.maxLength = 50;
     settings.scroll = grid::ScrollRule{13, 11};
     m_editor = new grid::CellEditor(MSFlexGrid1, tbSel, this, std::move(settings));
