@@ -227,6 +227,10 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (editorKeyDown(keyCodeOf(*key), shiftStateOf(key->modifiers())))
             return true;
+        // A chord is a command, in the editor as on the grid: the box itself already types nothing with Ctrl.
+        const bool chord = key->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+        if (chord && !key->text().isEmpty() && key->text().front().isPrint())
+            return true;
     } else if (event->type() == QEvent::FocusOut) {
         // Switching to another program or opening a menu is not leaving the cell.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

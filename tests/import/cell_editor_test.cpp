@@ -184,6 +184,13 @@ TEST_F(CellEditing, AKeyChordTypesNothing)
     EXPECT_FALSE(w->cellEditor().isOpen());
     EXPECT_EQ(g().text(), QStringLiteral("m"));
     EXPECT_TRUE(w->isVisible());
+
+    // Nor in the open editor.
+    w->MSFlexGrid1_DblClick();
+    QKeyEvent inEditor(QEvent::KeyPress, Qt::Key_O, Qt::AltModifier, QStringLiteral("o"));
+    QApplication::sendEvent(w->tbSel, &inEditor);
+    QTest::keyClicks(w->tbSel, QStringLiteral("a"));
+    EXPECT_EQ(w->tbSel->text(), QStringLiteral("ma"));
 }
 
 // A channel table taller than the grid shows: the rule keeps 11 rows above the active row once it
