@@ -262,6 +262,50 @@ TEST_F(ImportSetup, LoweringThenRaisingBringsBackTheStoredValues)
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(5, 3), QStringLiteral("Temp"));
 }
 
+TEST_F(ImportSetup, ACountTypedThenSteppedFillsEveryRowThatAppears)
+{
+    makeStation(4);
+    shared.ChannelSettings.ImportWidth[3] = 6;
+    shared.ChannelSettings.RecDesc[3] = QStringLiteral("Temp");
+    frmImport& f = window();
+    grid::Grid& g = *f.MSFlexGrid1;
+    f.tbChan->setText(QStringLiteral("6"));
+    f.updChan->stepBy(1);
+    ASSERT_EQ(g.rows(), 9);
+    for (int k : {5, 6, 7}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(g.textMatrix(k + 1, 0), QString::number(k));
+        EXPECT_EQ(g.textMatrix(k + 1, 1), QStringLiteral("9"));
+    }
+    // Down from a typed count, the rows that come back are the stored channels.
+    f.tbChan->setText(QStringLiteral("2"));
+    f.updChan->stepBy(1);
+    ASSERT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.textMatrix(4, 0), QStringLiteral("3"));
+    EXPECT_EQ(g.textMatrix(4, 1), QStringLiteral("6"));
+    EXPECT_EQ(g.textMatrix(4, 3), QStringLiteral("Temp"));
+    f.tbChan->setText(QStringLiteral("5"));
+    f.updChan->stepBy(1);
+    f.cmdOK_Click();
+    EXPECT_EQ(informationColumn(QStringLiteral("importwidth")), (QStringList{"9", "9", "6", "9", "9", "9"}));
+    EXPECT_EQ(informationColumn(QStringLiteral("recdesc")).at(2), QStringLiteral("Temp"));
+}
+
+TEST_F(ImportSetup, AStoredFileTypeOutsideTheLayoutsShowsTheFirstAndOkStoresIt)
+{
+    for (std::int16_t stored : {std::int16_t(4), std::int16_t(-1)}) {
+        SCOPED_TRACE(stored);
+        makeStation(1);
+        shared.StationInfo.ImportType = stored;
+        frmImport& f = window();
+        EXPECT_EQ(f.cmbFileType->currentIndex(), 0);
+        EXPECT_EQ(f.MSFlexGrid1->colWidth(1), 1); // the first layout has no widths
+        f.cmdOK_Click();
+        EXPECT_EQ(shared.StationInfo.ImportType, 0);
+        EXPECT_EQ(informationColumn(QStringLiteral("importtype")).at(0), QStringLiteral("0"));
+    }
+}
+
 TEST_F(ImportSetup, CsvLayoutsHideTheWidthColumnButWidthsAreStored)
 {
     makeStation(1);
