@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -146,15 +147,16 @@ TEST_F(ProjectTest, SaveQuestionAnswersOfCloseProject)
         {runtime::Answer::Cancel, false, false},
     };
     const QString station = newStation("asked.mdb", "Asked");
+    const QByteArray old = "\"Brindova\",\"202\"\r\n0\r\n#2002-01-01#,\"921\"\r\n\"Old\"\r\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(runtime::answerName(c.answer).toStdString());
-        const QString path = testsupport::writeTempFile("asked.prj", "old");
+        const QString path = testsupport::writeTempFile("asked.prj", old);
         rt.answerOpenFile(path);
         window->mnuFileProjectOpen_Click();
         addExisting(station);
         rt.answerMsgBox(c.answer);
         window->mnuFileProjectClose->trigger();
-        EXPECT_EQ(contents(path) != "old", c.saved);
+        EXPECT_EQ(contents(path) != old, c.saved);
         EXPECT_EQ(shared.ProjectPath.isEmpty(), c.closed);
         EXPECT_EQ(shared.StationConn.isOpen(), !c.closed);
         EXPECT_EQ(tree().topLevelItemCount(), c.closed ? 0 : 1);
@@ -195,12 +197,22 @@ TEST_F(ProjectTest, UnwritableProjectIsReportedAndNothingIsLost)
     EXPECT_FALSE(shared.ProjectPath.isEmpty());
     EXPECT_EQ(tree().topLevelItemCount(), 1);
 
-    // Neither does the shutdown go on.
+    // The shutdown says so and offers to leave: No stays with everything open, Yes leaves.
     window->show();
+    rt.answerMsgBox(runtime::Answer::No);
     EXPECT_FALSE(window->close());
+    EXPECT_TRUE(rt.messages().back().text.contains(shared.ProjectPath));
+    EXPECT_EQ(rt.messages().back().buttons, runtime::Buttons::YesNo);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(shared.StationConn.isOpen());
     EXPECT_TRUE(rt.settingWrites().empty());
+
+    rt.answerMsgBox(runtime::Answer::Yes);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(shared.StationConn.isOpen());
+    EXPECT_EQ(rt.settingWrites().size(), 13u);
+    EXPECT_FALSE(QFileInfo::exists(shared.ProjectPath));
 }
 
 TEST_F(ProjectTest, UnreadableOrDamagedProjectFileIsNamedAndWhatWasReadIsUsed)
@@ -209,13 +221,12 @@ TEST_F(ProjectTest, UnreadableOrDamagedProjectFileIsNamedAndWhatWasReadIsUsed)
     openProject(missing);
     ASSERT_EQ(rt.messages().size(), 1u);
     EXPECT_TRUE(rt.messages()[0].text.contains(missing));
-    EXPECT_EQ(shared.ProjectPath, missing);
-    EXPECT_TRUE(tree().isVisibleTo(window.get()));
+    EXPECT_TRUE(shared.ProjectPath.isEmpty());
+    EXPECT_FALSE(tree().isVisibleTo(window.get()));
 
     const QString station = newStation("listed.mdb", "Listed");
     const QString damaged = testsupport::writeTempFile("damaged.prj", "\"Brindova\",\"202\"\r\n2\r\n\"" +
                                                                           station.toLocal8Bit() + "\",\"Listed\"\r\n");
-    rt.answerMsgBox(runtime::Answer::No);
     openProject(damaged);
     EXPECT_TRUE(rt.messages().back().text.contains(damaged));
     ASSERT_EQ(tree().topLevelItemCount(), 1);
