@@ -1,6 +1,7 @@
 #include "BusyPointer.h"
 #include "QtRuntime.h"
 
+#include "ChildProcess.h"
 #include "TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -233,6 +234,41 @@ TEST(QtRuntime, SettingsRoundTripThroughTheUsersIniFile)
     const QByteArray ini = file.readAll();
     EXPECT_TRUE(ini.contains("[Data]"));
     EXPECT_TRUE(ini.contains("MainTop=1000"));
+}
+
+// The file stays as it was and the failure names it and the reason: a full disk, a folder the user may
+// not write into.
+TEST(QtRuntime, SettingsThatCannotBeWrittenAreReportedAndTheFileKept)
+{
+    struct Case {
+        const char* name;
+        testsupport::ChildLimits limits;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"full disk", {false, 16}, "the disk is full"},
+        {"foreign folder", {true, {}}, "Permission denied"},
+    };
+    QtRuntime qt;
+    const QString fileName = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Refused/Refused.conf";
+    ASSERT_EQ(qt.saveSetting("Refused", "Data", "InitDir", "/home/u/"), "");
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int result = testsupport::runInChild(
+            [&] {
+                const QString failure = qt.saveSetting("Refused", "Data", "InitDir", QString(4096, u'y'));
+                return failure == fileName + ": " + c.reason ? 0 : failure.isEmpty() ? 1 : 2;
+            },
+            c.limits);
+        EXPECT_EQ(result, 0) << "1: reported success, 2: another text";
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
 }
 
 TEST(QtRuntime, ClipboardCarriesTextAndPictures)
