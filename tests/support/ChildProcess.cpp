@@ -17,15 +17,14 @@ namespace {
 
 constexpr uid_t nobody = 65534;
 
-// Every folder down to the test's own must let the child in; the climb ends at one that already does.
+// Every folder down to the test's own must let the child in.
 void openPathTo(const QString& folder)
 {
     for (QDir dir(folder); !dir.isRoot(); dir.cdUp()) {
         const QByteArray name = QFile::encodeName(dir.absolutePath());
         struct stat st {};
-        if (::stat(name.constData(), &st) != 0 || (st.st_mode & 0001) != 0)
-            return;
-        ::chmod(name.constData(), (st.st_mode & 07777) | 0111);
+        if (::stat(name.constData(), &st) == 0 && (st.st_mode & 0001) == 0)
+            ::chmod(name.constData(), (st.st_mode & 07777) | 0111);
     }
 }
 
