@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,10 +20,12 @@ const QString stationFilter = QStringLiteral("Access Files (*.mdb)|*.mdb|All Fil
 
 constexpr int rightButton = 2;
 
+// The same file under any name: through symbolic links, "..", or a hard link.
 bool isSameFile(const QString& a, const QString& b)
 {
-    const QString resolvedA = QFileInfo(a).canonicalFilePath();
-    return !resolvedA.isEmpty() && resolvedA == QFileInfo(b).canonicalFilePath();
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 // A typed name without the station ending gets it, so the station filter shows the file; an existing

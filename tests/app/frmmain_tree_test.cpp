@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <unistd.h>
+
 namespace {
 
 class StationTreeTest : public MainWindowTest {
@@ -221,8 +223,10 @@ TEST_F(StationTreeTest, AddNewStationNeverReplacesTheTemplate)
     const QByteArray templateBytes = fileBytes(templatePath);
     const QString link = testsupport::tempPath("link.mdb");
     ASSERT_TRUE(QFile::link(templatePath, link));
+    const QString hardLink = testsupport::tempPath("hard.mdb");
+    ASSERT_EQ(::link(QFile::encodeName(templatePath).constData(), QFile::encodeName(hardLink).constData()), 0);
     QDir().mkpath(testsupport::tempPath("sub"));
-    for (const QString& path : {templatePath, link, testsupport::tempPath("sub/../template.mdb")}) {
+    for (const QString& path : {templatePath, link, hardLink, testsupport::tempPath("sub/../template.mdb")}) {
         SCOPED_TRACE(path.toStdString());
         rt.answerSaveFile(path);
         window->mnuFileStationNew->trigger();
