@@ -22,7 +22,10 @@ const QString projectFilter = QStringLiteral("Brindova Project Files (*.prj)|*.p
 constexpr double newProjectPeriodStart = 37257;
 const QString newProjectPeriodCode = QStringLiteral("921");
 
-QString cannotSaveText(const QString& failure) { return QStringLiteral("The project could not be saved to %1").arg(failure); }
+QString cannotSaveText(const QString& failure)
+{
+    return QStringLiteral("The project could not be saved to %1").arg(failure);
+}
 
 } // namespace
 

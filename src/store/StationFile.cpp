@@ -25,7 +25,8 @@ void openStationFile(Connection& conn, const QString& path)
     bool isStation = false;
     try {
         // Any other SQLite file would open and then quietly load nothing.
-        isStation = hasTable(conn.db(), QStringLiteral("Information")) && hasTable(conn.db(), QStringLiteral("Records"));
+        isStation =
+            hasTable(conn.db(), QStringLiteral("Information")) && hasTable(conn.db(), QStringLiteral("Records"));
     } catch (const DbError&) {
         conn.close();
         throw;

@@ -264,9 +264,9 @@ TEST_F(StationTreeTest, AddNewStationThatCannotBeWrittenKeepsTheOldFile)
             [&] {
                 rt.answerSaveFile(path);
                 window->mnuFileStationNew->trigger();
-                const bool told = !rt.messages().empty() &&
-                                  rt.messages().back().text.startsWith("The new station could not be written to " + path);
-                return told && window->TreeView1->topLevelItemCount() == 0 ? 0 : 1;
+                const QString told = rt.messages().empty() ? QString() : rt.messages().back().text;
+                const bool named = told.startsWith("The new station could not be written to " + path);
+                return named && window->TreeView1->topLevelItemCount() == 0 ? 0 : 1;
             },
             c.limits);
         EXPECT_EQ(result, 0);
