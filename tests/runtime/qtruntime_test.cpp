@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -243,11 +244,12 @@ TEST(QtRuntime, SettingsThatCannotBeWrittenAreReportedAndTheFileKept)
     struct Case {
         const char* name;
         testsupport::ChildLimits limits;
+        bool folderWriteProtected;
         const char* reason;
     };
     const Case cases[] = {
-        {"full disk", {false, 16}, "the disk is full"},
-        {"foreign folder", {true, {}}, "Permission denied"},
+        {"full disk", {false, 16}, false, "the disk is full"},
+        {"write-protected folder", {true, {}}, true, "Permission denied"},
     };
     QtRuntime qt;
     const QString fileName = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Refused/Refused.conf";
@@ -256,14 +258,19 @@ TEST(QtRuntime, SettingsThatCannotBeWrittenAreReportedAndTheFileKept)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
+    const QString folder = QFileInfo(fileName).absolutePath();
+    const auto folderMode = QFile::permissions(folder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.folderWriteProtected)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         const int result = testsupport::runInChild(
             [&] {
                 const QString failure = qt.saveSetting("Refused", "Data", "InitDir", QString(4096, u'y'));
                 return failure == fileName + ": " + c.reason ? 0 : failure.isEmpty() ? 1 : 2;
             },
             c.limits);
+        QFile::setPermissions(folder, folderMode);
         EXPECT_EQ(result, 0) << "1: reported success, 2: another text";
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), before);
