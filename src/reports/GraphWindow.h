@@ -4,6 +4,8 @@
 #include "GraphTable.h"
 #include "ReportWindow.h"
 
+#include <exception>
+
 namespace reports {
 
 class GraphPicture;
@@ -39,7 +41,7 @@ public slots:
     void Form_Unload();
     void mnuEditCopy_Click() override;
     /// Asks for the printer ("Print", landscape) and prints the chart and the footer on one page.
-    /// A cancel or any failure ends the command silently.
+    /// A cancel ends the command silently; a failure is reported in a message box.
     void mnuFilePrint_Click() override;
 
 protected:
@@ -60,6 +62,8 @@ private:
     /// LoadGraph on the picture, with a failure told in a message box: these run from the window
     /// system's events, which must not be left by an exception.
     void drawOnScreen();
+    /// Tells the user what failed (a database error, a printer that refused).
+    static void reportFailure(const std::exception& e);
 
     QString m_captionPrefix;
     Chart m_chart;

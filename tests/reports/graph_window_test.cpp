@@ -14,6 +14,7 @@
 #include "frmInstG.h"
 
 #include <QFile>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -162,22 +163,30 @@ TEST_F(GraphWindowTest, LoadPlacesTheWindowAndFitsThePicture)
     EXPECT_EQ(w.windowTitle(), "Daily Values Graph - North Basin");
     EXPECT_EQ(w.size(), QSize(runtime::twipsToPixelsX(9210), runtime::twipsToPixelsY(6510)));
     EXPECT_EQ(w.pos(), QPoint(runtime::twipsToPixelsX(210), runtime::twipsToPixelsY(105)));
-    EXPECT_EQ(w.Picture1->size(),
-              QSize(runtime::twipsToPixelsX(9210 - 125), runtime::twipsToPixelsY(6510 - 685)));
+    // Fitted before the first show: showing it must not leave a band or cut anything.
+    const QRect beforeShow = w.Picture1->geometry();
     EXPECT_EQ(w.Picture1->image().size(), w.Picture1->size());
 
     // Too narrow and too low to fit: the picture keeps both sides.
-    const QSize before = w.Picture1->size();
     w.QWidget::resize(runtime::twipsToPixelsX(300), runtime::twipsToPixelsY(450));
     w.resize();
-    EXPECT_EQ(w.Picture1->size(), before);
+    EXPECT_EQ(w.Picture1->size(), beforeShow.size());
 
-    // Shown, the window has a frame, and the allowances come off the outer size, frame included.
+    // Shown, whatever frame the window has, the picture is the client area under the menu bar.
     w.QWidget::resize(runtime::twipsToPixelsX(9210), runtime::twipsToPixelsY(6510));
     w.show();
-    ASSERT_GT(w.frameGeometry().width(), w.width());
-    EXPECT_EQ(w.Picture1->size(), QSize(runtime::twipsToPixelsX(outerWidthTwips(w) - 125),
-                                        runtime::twipsToPixelsY(outerHeightTwips(w) - 685)));
+    const auto clientUnderMenu = [&w] {
+        const int top = w.menuBar->geometry().bottom() + 1;
+        return QRect(0, top, w.width(), w.height() - top);
+    };
+    EXPECT_EQ(w.Picture1->geometry(), clientUnderMenu());
+    EXPECT_EQ(beforeShow, clientUnderMenu());
+    for (const QSize twips : {QSize(12000, 7000), QSize(2000, 1400), QSize(9211, 6509)}) {
+        SCOPED_TRACE(twips.width());
+        w.QWidget::resize(runtime::twipsToPixelsX(twips.width()), runtime::twipsToPixelsY(twips.height()));
+        EXPECT_EQ(w.Picture1->geometry(), clientUnderMenu());
+        EXPECT_EQ(w.Picture1->image().size(), w.Picture1->size());
+    }
 }
 
 TEST_F(GraphWindowTest, ClosingMaximizedKeepsTheNormalPlaceForBothWindows)
