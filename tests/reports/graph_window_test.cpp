@@ -13,10 +13,13 @@
 #include "frmDailyG.h"
 #include "frmInstG.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +223,33 @@ TEST_F(GraphWindowTest, LoadPlacesTheWindowAndFitsThePicture)
         w.QWidget::resize(runtime::twipsToPixelsX(twips.width()), runtime::twipsToPixelsY(twips.height()));
         EXPECT_EQ(w.Picture1->geometry(), clientUnderMenu());
         EXPECT_EQ(w.Picture1->image().size(), w.Picture1->size());
+    }
+}
+
+TEST_F(GraphWindowTest, ShownWindowIsThePictureEdgeToEdge)
+{
+    // Under a window manager the frame comes after the show; the picture must not wait for it.
+    addDays({1, 2, 3});
+    frmDailyG w(shared, services);
+    w.Form_Load();
+    w.show();
+    for (int i = 0; i < 200 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    for (const QSize twips : {QSize(0, 0), QSize(11000, 7600), QSize(4000, 3000)}) {
+        SCOPED_TRACE(twips.width());
+        if (!twips.isEmpty())
+            w.QWidget::resize(runtime::twipsToPixelsX(twips.width()), runtime::twipsToPixelsY(twips.height()));
+        QCoreApplication::processEvents();
+        const int top = w.menuBar->geometry().bottom() + 1;
+        EXPECT_EQ(w.Picture1->geometry(), QRect(0, top, w.width(), w.height() - top));
+        // The chart's white margins reach the client area's right and bottom edges: no band of the
+        // window's own background.
+        const QImage shot = w.grab().toImage();
+        for (const QPoint p : {QPoint(shot.width() - 1, shot.height() - 1), QPoint(shot.width() - 1, top),
+                               QPoint(0, shot.height() - 1)})
+            EXPECT_EQ(shot.pixel(p) & 0xffffff, 0xffffffu) << p.x() << "," << p.y();
     }
 }
 
