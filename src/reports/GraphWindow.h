@@ -27,8 +27,8 @@ public:
     /// keeps what it showed) without data, or when the channel's graph minimum equals its maximum.
     /// Throws what the series computations throw (store::DbError) and the surface's errors.
     void LoadGraph(bool printerFlag, Surface& picture);
-    /// Fits Picture1 to the window: 125 twips narrower and 685 twips lower than its outer size, when
-    /// that is wider than 360 and higher than 500 twips; otherwise that side keeps its size.
+    /// Fits Picture1 to the client area under the menu bar, each side only while the window's outer
+    /// size on that side is above 360 (width) or 500 (height) twips; otherwise that side keeps its size.
     void resize();
     using QWidget::resize;
 
