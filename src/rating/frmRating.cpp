@@ -123,11 +123,14 @@ void frmRating::Form_Load()
 void frmRating::FillGrid()
 {
     std::vector<RatingHeader> headers;
-    QString failure;
     try {
         headers = ratingHeaders(m_shared.StationConn.db(), channel());
     } catch (const std::exception& e) {
-        failure = QString::fromStdString(e.what());
+        // The grid keeps the ratings it showed rather than pretending the station has none.
+        runtime::rt().msgBox(QStringLiteral("The ratings of this station could not be read.\n\n") +
+                                 QString::fromStdString(e.what()),
+                             runtime::Buttons::OK, runtime::Icon::Exclamation);
+        return;
     }
 
     grid::Grid& g = *MSFlexGrid1;
@@ -152,10 +155,6 @@ void frmRating::FillGrid()
     g.setRow(n);
     g.setCol(DateCol);
     g.setRedraw(true);
-
-    if (!failure.isEmpty())
-        runtime::rt().msgBox(QStringLiteral("The ratings of this station could not be read.\n\n") + failure,
-                             runtime::Buttons::OK, runtime::Icon::Exclamation);
 }
 
 template <typename Editor>

@@ -1,5 +1,6 @@
 #include "RatingFixture.h"
 
+#include "Database.h"
 #include "Grid.h"
 #include "RatingUpkeep.h"
 #include "TestEnvironment.h"
@@ -238,16 +239,28 @@ TEST_F(RatingList, CancelLeavesTheFlagOfTheLastThingDone)
     EXPECT_TRUE(shared.DialogCancelled);
 }
 
-TEST_F(RatingList, AFailedReadIsReportedAndShowsNoRatings)
+TEST_F(RatingList, AFailedRefillIsReportedAndTheListKeepsWhatItShowed)
 {
     addEquation(day(2002, 6, 1), 0.3, 1.6, 2.5);
+    addTable(day(2003, 1, 1), {{1.0, 10.0}});
     window();
-    shared.StationConn.db().exec(QStringLiteral("DROP TABLE ConversionEq"));
-    w->FillGrid();
-    ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_TRUE(script.messages()[0].text.startsWith(QStringLiteral("The ratings of this station could not be read.")));
-    EXPECT_EQ(g().rows(), 1);
-    EXPECT_EQ(g().textMatrix(0, 2), QStringLiteral("Rating"));
+    const QStringList equation = row(1);
+    const QStringList table = row(2);
+    // Another program holds the station file: the deletion and the refill after it both fail.
+    store::Database other = store::Database::open(shared.DbPath);
+    other.exec("BEGIN EXCLUSIVE");
+
+    w->mnuDeleteRow_Click();
+
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_TRUE(script.messages()[0].text.startsWith(QStringLiteral("The rating could not be deleted.")));
+    EXPECT_TRUE(script.messages()[1].text.startsWith(QStringLiteral("The ratings of this station could not be read.")));
+    EXPECT_EQ(g().rows(), 3);
+    EXPECT_EQ(row(1), equation);
+    EXPECT_EQ(row(2), table);
+    EXPECT_EQ(g().row(), 2);
+    other.exec("ROLLBACK");
+    EXPECT_EQ(headers().size(), 2u);
 }
 
 TEST_F(RatingList, ShowRatingListRunsTheLoadedListModally)
