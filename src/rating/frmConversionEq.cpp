@@ -5,6 +5,7 @@
 #include "Runtime.h"
 #include "Shared.h"
 #include "Twips.h"
+#include "TypingLimit.h"
 
 #include "DateReading.h"
 #include "DateWriting.h"
@@ -75,7 +76,7 @@ void frmConversionEq::buildControls()
     lblRText = named(new QLabel(QStringLiteral("Constant Relative to Stream Shape"), this), "lblRText");
     lblNotes = named(new QLabel(QStringLiteral("Notes"), this), "lblNotes");
     tbNotes = named(new QLineEdit(this), "tbNotes");
-    tbNotes->setMaxLength(100);
+    runtime::limitTyping(*tbNotes, 100);
     cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
     // Neither button answers Enter.

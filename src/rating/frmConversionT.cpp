@@ -8,6 +8,7 @@
 #include "TableCheck.h"
 #include "TableStore.h"
 #include "Twips.h"
+#include "TypingLimit.h"
 
 #include "DateReading.h"
 #include "DateWriting.h"
@@ -65,7 +66,7 @@ void frmConversionT::buildControls()
     tbRatingDate = named(new QLineEdit(this), "tbRatingDate");
     lblNotes = named(new QLabel(QStringLiteral("Notes"), this), "lblNotes");
     tbNotes = named(new QLineEdit(this), "tbNotes");
-    tbNotes->setMaxLength(100);
+    runtime::limitTyping(*tbNotes, 100);
     MSFlexGrid1 = named(new grid::Grid(this), "MSFlexGrid1");
     tbSel = named(new QLineEdit(this), "tbSel");
     cmdIns = named(new QPushButton(QStringLiteral("Ins Row"), this), "cmdIns");

@@ -105,6 +105,23 @@ TEST_F(EquationEditor, LoadsTheEquationAtTheRatingDate)
     EXPECT_EQ(w->tbNotes->text(), QStringLiteral("gauge moved"));
 }
 
+TEST_F(EquationEditor, NotesLongerThanTheBoxSurviveOpeningAndOK)
+{
+    const QString notes = QString(120, 'n');
+    addHeader({2, day(2002, 6, 1), 0.3, 1.6, 2.5, notes, 0.0});
+    window(day(2002, 6, 1));
+    EXPECT_EQ(w->tbNotes->text(), notes);
+    w->cmdOK_Click();
+    ASSERT_EQ(w->result(), QDialog::Accepted);
+    ASSERT_EQ(headers().size(), 1u);
+    EXPECT_EQ(headers()[0].notes, notes);
+
+    // Typing still stops at 100 characters.
+    window();
+    QTest::keyClicks(w->tbNotes, QString(105, 't'));
+    EXPECT_EQ(w->tbNotes->text(), QString(100, 't'));
+}
+
 TEST_F(EquationEditor, ChangingTheDateMovesTheEquationAndLeavesTables)
 {
     const double june = day(2002, 6, 1);

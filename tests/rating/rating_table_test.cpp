@@ -51,8 +51,25 @@ TEST_F(TableEditor, NewTableOffersFiftyEmptyRows)
     EXPECT_EQ(g().colWidth(0), 300);
     EXPECT_EQ(g().colWidth(1), 1200);
     EXPECT_TRUE(w->tbRatingDate->text().isEmpty());
-    EXPECT_EQ(w->tbNotes->maxLength(), 100);
     EXPECT_TRUE(w->cmdOK->isDefault());
+}
+
+TEST_F(TableEditor, NotesLongerThanTheBoxSurviveOpeningAndOK)
+{
+    const QString notes = QString(120, 'n');
+    addPoints(day(2002, 6, 1), {{1, 10}});
+    addHeader({2, day(2002, 6, 1), std::nullopt, std::nullopt, std::nullopt, notes, 1.0});
+    window(day(2002, 6, 1));
+    EXPECT_EQ(w->tbNotes->text(), notes);
+    w->cmdOK_Click();
+    ASSERT_EQ(w->result(), QDialog::Accepted);
+    ASSERT_EQ(headers().size(), 1u);
+    EXPECT_EQ(headers()[0].notes, notes);
+
+    // Typing still stops at 100 characters.
+    window();
+    QTest::keyClicks(w->tbNotes, QString(105, 't'));
+    EXPECT_EQ(w->tbNotes->text(), QString(100, 't'));
 }
 
 TEST_F(TableEditor, LoadsTheTableSortedByDepthAndInsRowPushesTheLastRowOut)
