@@ -1,5 +1,6 @@
 #include "frmOutputSettings.h"
 
+#include "DateTimePicker.h"
 #include "Named.h"
 #include "OutputSettingsValues.h"
 #include "Runtime.h"
@@ -13,7 +14,6 @@
 #include "NumberWriting.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -103,7 +103,7 @@ frmOutputSettings::frmOutputSettings(Shared& shared, std::function<void()> saveS
     connect(optWeeks, &QRadioButton::clicked, this, &frmOutputSettings::optWeeks_Click);
     connect(optMonths, &QRadioButton::clicked, this, &frmOutputSettings::optMonths_Click);
     connect(optYears, &QRadioButton::clicked, this, &frmOutputSettings::optYears_Click);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, &frmOutputSettings::DTPicker1_Change);
+    connect(DTPicker1, &QDateTimeEdit::dateChanged, this, &frmOutputSettings::DTPicker1_Change);
     connect(updN, &UpDown::changed, this, &frmOutputSettings::updN_Change);
 }
 
@@ -131,11 +131,9 @@ void frmOutputSettings::buildDateFrame()
 {
     fraDate = named(new QGroupBox(QStringLiteral("Date Setting")), "fraDate");
     lblBeginDate = named(new QLabel(QStringLiteral("Begin Date")), "lblBeginDate");
-    DTPicker1 = named(new QDateEdit, "DTPicker1");
     // The full year: Qt writes it "yyyy" (a "yyy" would show "02y").
-    DTPicker1->setDisplayFormat(QStringLiteral("MMM dd, yyyy"));
+    DTPicker1 = named(new runtime::DateTimePicker(QStringLiteral("MMM dd, yyyy")), "DTPicker1");
     DTPicker1->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    DTPicker1->setCalendarPopup(true);
     tbN = narrowBox("tbN", 50);
     updN = named(new UpDown, "updN");
     updN->setBuddy(tbN);

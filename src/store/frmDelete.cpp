@@ -1,5 +1,6 @@
 #include "frmDelete.h"
 
+#include "DateTimePicker.h"
 #include "DayNumber.h"
 #include "DbError.h"
 #include "RecordDeletion.h"
@@ -22,13 +23,8 @@ namespace {
 
 QDateTimeEdit* newPicker(QWidget* parent, const QString& name)
 {
-    auto* picker = new QDateTimeEdit(parent);
+    auto* picker = new runtime::DateTimePicker(QStringLiteral("M/d/yy h:mm AP"), parent);
     picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("M/d/yy h:mm AP"));
-    picker->setCalendarPopup(true);
-    // Day numbers are clock times without a zone: a local zone would move or refuse the times
-    // that a change to daylight-saving time skips.
-    picker->setTimeSpec(Qt::UTC);
     return picker;
 }
 
