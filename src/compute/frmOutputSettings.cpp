@@ -1,6 +1,7 @@
 #include "frmOutputSettings.h"
 
 #include "DateTimePicker.h"
+#include "DialogKeys.h"
 #include "Named.h"
 #include "OutputSettingsValues.h"
 #include "Runtime.h"
@@ -72,7 +73,6 @@ frmOutputSettings::frmOutputSettings(Shared& shared, std::function<void()> saveS
     buildGraphFrame();
     cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel")), "cmdCancel");
-    cmdOK->setDefault(true);
 
     auto* left = new QVBoxLayout;
     left->addWidget(fraGaps);
@@ -92,6 +92,7 @@ frmOutputSettings::frmOutputSettings(Shared& shared, std::function<void()> saveS
     layout->addLayout(left);
     layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    runtime::setDialogKeys(*this);
 
     // Which of the two report frames shows is decided by Form_Load.
     fraTable->hide();

@@ -1,6 +1,7 @@
 #include "frmConversionT.h"
 
 #include "CellEditor.h"
+#include "DialogKeys.h"
 #include "Grid.h"
 #include "Named.h"
 #include "Runtime.h"
@@ -15,7 +16,6 @@
 #include "NumberReading.h"
 #include "NumberWriting.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,10 +75,6 @@ void frmConversionT::buildControls()
     cmdPaste = named(new QPushButton(QStringLiteral("Paste"), this), "cmdPaste");
     cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    // Enter on the grid is OK's; the other buttons never take it over when they have the focus.
-    for (QPushButton* b : {cmdIns, cmdDel, cmdCopy, cmdPaste, cmdCancel})
-        b->setAutoDefault(false);
-    cmdOK->setDefault(true);
 
     runtime::placeTwips(lblDate, 240, 285, 600, 255);
     runtime::placeTwips(tbRatingDate, 960, 240, 2280, 315);
@@ -92,16 +88,8 @@ void frmConversionT::buildControls()
     runtime::placeTwips(cmdOK, 3600, 4545, 1200, 375);
     runtime::placeTwips(cmdCancel, 3600, 5025, 1200, 375);
     setFixedSize(runtime::twipsRect(0, 0, 5400, 5760).size());
-}
-
-void frmConversionT::keyPressEvent(QKeyEvent* event)
-{
-    // Cancel is not the window's cancel button: Esc closes nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // OK is the default button (Enter on the grid is OK's); Cancel does not answer Esc.
+    runtime::setDialogKeys(*this, cmdOK);
 }
 
 void frmConversionT::Form_Load()

@@ -1,5 +1,6 @@
 #include "frmRating.h"
 
+#include "DialogKeys.h"
 #include "frmConversionEq.h"
 #include "frmConversionT.h"
 #include "Grid.h"
@@ -80,8 +81,6 @@ void frmRating::buildControls()
     MSFlexGrid1 = named(new grid::Grid(body), "MSFlexGrid1");
     cmdOK = named(new QPushButton(QStringLiteral("OK"), body), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), body), "cmdCancel");
-    cmdOK->setDefault(true);
-    cmdCancel->setAutoDefault(false);
 
     runtime::placeTwips(lblFrom, 960, 120, 2280, 255);
     runtime::placeTwips(lblTo, 3360, 120, 3000, 255);
@@ -102,6 +101,7 @@ void frmRating::buildControls()
     layout->setMenuBar(menuBar);
     layout->addWidget(body);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    runtime::setDialogKeys(*this);
 }
 
 int frmRating::channel() const { return m_shared.StationInfo.OutputChannel; }

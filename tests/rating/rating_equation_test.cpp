@@ -7,6 +7,7 @@
 #include "Grid.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -196,6 +197,22 @@ TEST_F(EquationEditor, CancelStoresNothing)
     EXPECT_EQ(w->result(), QDialog::Rejected);
     EXPECT_TRUE(shared.DialogCancelled);
     EXPECT_TRUE(headers().empty());
+}
+
+TEST_F(EquationEditor, EnterPressesTheFocusedButtonAndNothingElse)
+{
+    window();
+    w->show();
+    w->tbC->setFocus();
+    QTest::keyClick(w->tbC, Qt::Key_Return); // neither button is the default
+    EXPECT_TRUE(script.messages().empty());
+    w->cmdOK->setFocus();
+    QTest::keyClick(w->cmdOK, Qt::Key_Return);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Not a valid Date."));
+    w->cmdCancel->setFocus();
+    QTest::keyClick(w->cmdCancel, Qt::Key_Return);
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+    EXPECT_TRUE(shared.DialogCancelled);
 }
 
 TEST_F(EquationEditor, EscClosesNothing)

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -220,6 +222,28 @@ TEST_F(RatingList, OkTakesOverTheConvertedNameAndUnitsCancelDoesNot)
     EXPECT_FALSE(shared.DialogCancelled);
     EXPECT_EQ(shared.ChannelSettings.ConvLabel[2], QStringLiteral("m3/s"));
     EXPECT_EQ(shared.ChannelSettings.ConvDesc[2], QStringLiteral("Stage"));
+}
+
+TEST_F(RatingList, EnterPressesTheFocusedButtonAndTheListHasNoDefault)
+{
+    window();
+    w->show();
+    w->tbConvLabel->setText(QStringLiteral("m3/s"));
+    w->tbConvLabel->setFocus();
+    QTest::keyClick(w->tbConvLabel, Qt::Key_Return);
+    EXPECT_TRUE(w->isVisible());
+    w->cmdCancel->setFocus();
+    QTest::keyClick(w->cmdCancel, Qt::Key_Return);
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+    EXPECT_TRUE(shared.DialogCancelled);
+    EXPECT_EQ(shared.ChannelSettings.ConvLabel[2], QStringLiteral("cfs"));
+
+    window();
+    w->show();
+    w->cmdOK->setFocus();
+    QTest::keyClick(w->cmdOK, Qt::Key_Return);
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_FALSE(shared.DialogCancelled);
 }
 
 TEST_F(RatingList, CancelLeavesTheFlagOfTheLastThingDone)

@@ -302,6 +302,32 @@ TEST_F(TableEditor, EnterOnTheGridPressesOk)
     EXPECT_EQ(g().row(), 1);
 }
 
+TEST_F(TableEditor, EnterOnAFocusedButtonPressesThatButton)
+{
+    window();
+    w->tbRatingDate->setText(QStringLiteral("6/1/2002"));
+    setPoint(1, "1", "10");
+    w->show();
+    w->cmdCancel->setFocus();
+    QTest::keyClick(w->cmdCancel, Qt::Key_Return);
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+    EXPECT_TRUE(shared.DialogCancelled);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_TRUE(headers().empty());
+    EXPECT_TRUE(points().empty());
+
+    // Ins Row focused: the row moves, the table is not saved.
+    window();
+    setPoint(1, "1", "10");
+    w->show();
+    at(1, 1);
+    w->cmdIns->setFocus();
+    QTest::keyClick(w->cmdIns, Qt::Key_Return);
+    EXPECT_EQ(pointRow(2), (QStringList{"1", "10"}));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(script.messages().empty());
+}
+
 TEST_F(TableEditor, OkCommitsAnOpenEditorFirst)
 {
     window();
