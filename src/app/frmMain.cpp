@@ -55,9 +55,11 @@ frmMain::frmMain(Shared& shared, QWidget* parent) : QMainWindow(parent), m_share
     buildMenus();
     buildPopupMenus();
     connectCommands();
-    // A fixed single border: the client area is the design size and the user can't resize it.
+    // A fixed single border: the client area is the design size and the user can't resize it. The
+    // flags are spelled out, since an X11 frame otherwise gives every plain window a maximize button.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     m_shared.SaveStationInfo = [this] { SaveStationInfo(); };
     m_shared.UpdateRecordSummary = [this] { UpdateRecordSummary(); };
