@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <array>
+
 namespace runtime {
 
 namespace {
@@ -21,31 +24,11 @@ bool editsText(const QKeyEvent& event)
     return !event.text().isEmpty() && event.text().at(0).isPrint() && !(event.modifiers() & chord);
 }
 
-bool movesCaret(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
+using Keys = std::array<Qt::Key, 4>;
+constexpr Keys caretKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+constexpr Keys stepKeys{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
 
-bool steps(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
-    }
-}
+bool isOneOf(const QKeyEvent& event, const Keys& keys) { return std::ranges::find(keys, event.key()) != keys.end(); }
 
 } // namespace
 
@@ -84,7 +67,7 @@ bool DateTimePicker::typedSinceTaken() const { return text() != textFromDateTime
 
 void DateTimePicker::keyPressEvent(QKeyEvent* event)
 {
-    if (editsText(*event) || (movesCaret(*event) && typedSinceTaken())) {
+    if (editsText(*event) || (isOneOf(*event, caretKeys) && typedSinceTaken())) {
         // The date box reads each part as it is typed and puts the last value back whenever the caret
         // enters another part, which turns a whole typed date into another one: here the text is typed
         // as in a plain box and read whole when the box is left or Enter is pressed.
@@ -92,7 +75,7 @@ void DateTimePicker::keyPressEvent(QKeyEvent* event)
         QAbstractSpinBox::keyPressEvent(event);
         return;
     }
-    if (steps(*event) && typedSinceTaken())
+    if (isOneOf(*event, stepKeys) && typedSinceTaken())
         interpretText();
     QDateTimeEdit::keyPressEvent(event);
 }
