@@ -173,7 +173,11 @@ bool frmMain::Form_Unload()
 {
     if (m_shared.ProjectPath.isEmpty())
         return true;
-    if (!SaveProject())
+    // A project that can't be saved offers to leave without it, so Exit always stays possible.
+    m_leaving = true;
+    const bool projectDone = SaveProject();
+    m_leaving = false;
+    if (!projectDone)
         return false;
     if (m_shared.StationConn.isOpen())
         CloseDB();
@@ -183,7 +187,9 @@ bool frmMain::Form_Unload()
     // A window dragged far onto a second screen lies beyond what the settings hold.
     m_shared.MainTop = clampToInt16(runtime::pixelsToTwipsY(geometry().y()));
     m_shared.MainLeft = clampToInt16(runtime::pixelsToTwipsX(geometry().x()));
-    SaveRegistrySettings(m_shared);
+    if (const QString failure = SaveRegistrySettings(m_shared); !failure.isEmpty())
+        runtime::rt().msgBox(QStringLiteral("The program's settings could not be saved to %1").arg(failure),
+                             runtime::Buttons::OK, runtime::Icon::Exclamation);
     HHClose();
     return true;
 }

@@ -29,7 +29,6 @@ void frmMain::mnuFileImportSetup_Click()
         // The panel shows the count as stored, which the setup has just changed.
         lblChannels->setText(QString::number(m_shared.StationInfo.NumChannels));
     };
-    callbacks.closeStation = [this] { CloseDB(); };
     setup::showImportSetup(m_shared, callbacks, this);
 }
 

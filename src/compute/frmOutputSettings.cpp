@@ -4,6 +4,7 @@
 #include "DialogKeys.h"
 #include "Named.h"
 #include "OutputSettingsValues.h"
+#include "ReportRequest.h"
 #include "Runtime.h"
 #include "Shared.h"
 #include "UpDown.h"
@@ -420,6 +421,13 @@ void frmOutputSettings::cmdOK_Click()
     s.PeriodStart = text::toDayNumber(DTPicker1->date());
     s.PeriodEnd = *end;
     const auto unit = selectedUnit();
+    if (s.ReportKind == AnnualTable && unit) {
+        // Each month column of the annual table holds one calendar month, so its year starts on the
+        // first of the chosen month whatever day the picker, which shows no day, still holds.
+        const QDate chosen = DTPicker1->date();
+        s.PeriodStart = text::dateSerial(chosen.year(), chosen.month(), 1);
+        s.PeriodEnd = periodEnd(s.PeriodStart, *unit, *text::toInt16(tbN->text()));
+    }
     s.PeriodCode = QStringLiteral("9") + (unit ? QString::number(static_cast<int>(*unit)) : QString())
                    + tbN->text();
     if (!SaveSettings())

@@ -2,16 +2,20 @@
 
 #include "Grid.h"
 #include "KeyCode.h"
-#include "Twips.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QStyle>
 
 #include <algorithm>
 
 namespace grid {
+
+namespace {
+// A one-line box keeps this many pixels of its own on either side of its text.
+constexpr int LineEditTextMargin = 2;
+} // namespace
 
 CellEditor::CellEditor(Grid* grid, QLineEdit* tbSel, QWidget* window, CellEditorSettings settings)
     : CellEditor(grid, tbSel, tbSel, nullptr, window, std::move(settings))
@@ -19,7 +23,7 @@ CellEditor::CellEditor(Grid* grid, QLineEdit* tbSel, QWidget* window, CellEditor
     m_line->setMaxLength(m_settings.maxLength);
 }
 
-CellEditor::CellEditor(Grid* grid, QPlainTextEdit* tbSel, QWidget* window, CellEditorSettings settings)
+CellEditor::CellEditor(Grid* grid, CellLinesBox* tbSel, QWidget* window, CellEditorSettings settings)
     : CellEditor(grid, tbSel, nullptr, tbSel, window, std::move(settings))
 {
     m_lines->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -31,7 +35,7 @@ CellEditor::CellEditor(Grid* grid, QPlainTextEdit* tbSel, QWidget* window, CellE
             [this](int position, int, int added) { limitLength(position, added); });
 }
 
-CellEditor::CellEditor(Grid* grid, QWidget* box, QLineEdit* line, QPlainTextEdit* lines, QWidget* window,
+CellEditor::CellEditor(Grid* grid, QWidget* box, QLineEdit* line, CellLinesBox* lines, QWidget* window,
                        CellEditorSettings settings)
     : QObject(window)
     , m_grid(grid)
@@ -43,6 +47,16 @@ CellEditor::CellEditor(Grid* grid, QWidget* box, QLineEdit* line, QPlainTextEdit
 {
     m_box->hide();
     m_box->installEventFilter(this);
+    // The box is the cell while it is open: no frame or margin of its own takes room from a one-row text.
+    if (m_line) {
+        m_line->setFrame(false);
+    } else {
+        m_lines->setFrameShape(QFrame::NoFrame);
+        m_lines->document()->setDocumentMargin(0);
+        // Its margins are outside the text area, which alone paints itself.
+        m_lines->setAutoFillBackground(true);
+        m_lines->setBackgroundRole(QPalette::Base);
+    }
 }
 
 QString CellEditor::boxText() const { return m_line ? m_line->text() : m_lines->toPlainText(); }
@@ -83,16 +97,30 @@ void CellEditor::showCellEditor()
     m_row = row;
     m_col = col;
     setBoxText(m_grid->text());
-    m_grid->refresh();
-    const QPoint gridPos = m_grid->mapTo(m_window, QPoint(0, 0));
-    const int height = m_settings.height ? m_settings.height(col, m_grid->cellHeight()) : m_grid->cellHeight() - 30;
-    runtime::placeTwips(m_box, runtime::pixelsToTwipsX(gridPos.x()) + m_grid->cellLeft() + 90,
-                        runtime::pixelsToTwipsY(gridPos.y()) + m_grid->cellTop() + 60, m_grid->cellWidth() - 60,
-                        height);
+    place(row, col);
     m_open = true;
     m_box->show();
     m_box->raise();
     m_box->setFocus(Qt::OtherFocusReason);
+}
+
+// On the cell's own rectangle as the grid shows it, so that the box hides the cell's text and nothing
+// else; a taller editor reaches down over the rows below.
+void CellEditor::place(int row, int col)
+{
+    m_grid->refresh();
+    const QRect cell = m_grid->cellRect(row, col);
+    // The text stands where the grid draws the cell's text, so that opening does not shift it.
+    const int textMargin = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
+    if (m_line) {
+        const int sideMargin = std::max(0, textMargin - LineEditTextMargin);
+        m_line->setTextMargins(sideMargin, 0, sideMargin, 0);
+    } else {
+        const int top = std::max(0, (cell.height() - m_lines->fontMetrics().height()) / 2);
+        m_lines->setTextMargins(textMargin, top, textMargin, 0);
+    }
+    const int rowsHigh = m_settings.rowsHigh ? m_settings.rowsHigh(col) : 1;
+    m_box->setGeometry(m_grid->cellRect(row, col, rowsHigh).translated(m_grid->mapTo(m_window, QPoint(0, 0))));
 }
 
 void CellEditor::gridDblClick() { showCellEditor(); }
@@ -140,7 +168,8 @@ bool CellEditor::editorKeyDown(int keyCode, int shift)
 
 void CellEditor::validate()
 {
-    if (m_open)
+    // A cell that went with its rows (the count of a table lowered meanwhile) takes nothing.
+    if (m_open && m_row < m_grid->rows() && m_col < m_grid->cols())
         m_grid->setTextMatrix(m_row, m_col, boxText());
 }
 
@@ -197,6 +226,10 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (editorKeyDown(keyCodeOf(*key), shiftStateOf(key->modifiers())))
+            return true;
+        // A chord is a command, in the editor as on the grid: the box itself already types nothing with Ctrl.
+        const bool chord = key->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+        if (chord && !key->text().isEmpty() && key->text().front().isPrint())
             return true;
     } else if (event->type() == QEvent::FocusOut) {
         // Switching to another program or opening a menu is not leaving the cell.

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPlainTextEdit>
 
 #include <functional>
 #include <optional>
 
 class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
 
 namespace grid {
@@ -21,12 +21,20 @@ struct ScrollRule {
     int keep = 11;
 };
 
+/// The box of a multi-line cell editor: a plain text box whose text area can be set in from its edges.
+class CellLinesBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    /// Pixels between the box's edges and its text area.
+    void setTextMargins(int left, int top, int right, int bottom) { setViewportMargins(left, top, right, bottom); }
+};
+
 /// What differs between the windows that edit a grid in place.
 struct CellEditorSettings {
     /// Whether the editor opens on a cell.
     std::function<bool(int row, int col)> editable;
-    /// The editor's height in twips over a cell of the given column and height.
-    std::function<int(int col, int cellHeight)> height;
+    /// How many grid rows high the editor stands over a cell of the column; one when not set.
+    std::function<int(int col)> rowsHigh;
     int maxLength = 50;
     /// Enter in the editor or on the grid moves to the next row.
     bool enterMovesDown = true;
@@ -40,9 +48,9 @@ struct CellEditorSettings {
     std::function<bool(int keyCode, int shift)> extraKey;
 };
 
-/// A text box laid over a grid's active cell: it opens on a double click or a printable key, commits on
-/// Enter and whenever it loses the focus, and gives the cell its text back on Esc. The text always goes
-/// into the cell it was opened on, even when the grid's active cell has moved since.
+/// A frameless text box laid exactly over a grid's active cell: it opens on a double click or a printable
+/// key, commits on Enter and whenever it loses the focus, and gives the cell its text back on Esc. The
+/// text always goes into the cell it was opened on, even when the grid's active cell has moved since.
 class CellEditor : public QObject {
     Q_OBJECT
 public:
@@ -50,7 +58,7 @@ public:
     /// and focus.
     CellEditor(Grid* grid, QLineEdit* tbSel, QWidget* window, CellEditorSettings settings);
     /// The same over a multi-line box, which wraps its text within the editor's width; Enter still commits.
-    CellEditor(Grid* grid, QPlainTextEdit* tbSel, QWidget* window, CellEditorSettings settings);
+    CellEditor(Grid* grid, CellLinesBox* tbSel, QWidget* window, CellEditorSettings settings);
 
     bool isOpen() const { return m_open; }
 
@@ -80,17 +88,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CellEditor(Grid* grid, QWidget* box, QLineEdit* line, QPlainTextEdit* lines, QWidget* window,
+    CellEditor(Grid* grid, QWidget* box, QLineEdit* line, CellLinesBox* lines, QWidget* window,
                CellEditorSettings settings);
     QString boxText() const;
     void setBoxText(const QString& text);
     void limitLength(int position, int added);
+    void place(int row, int col);
     void moveDown();
 
     Grid* m_grid;
     QWidget* m_box;
     QLineEdit* m_line;       ///< the box when it is one line
-    QPlainTextEdit* m_lines; ///< the box when it is several
+    CellLinesBox* m_lines;   ///< the box when it is several
     QWidget* m_window;
     CellEditorSettings m_settings;
     bool m_settingText = false;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace grid {
 
@@ -255,6 +256,19 @@ int Grid::cellTop() const { return runtime::pixelsToTwipsY(rowTopPixels(m_row));
 int Grid::cellWidth() const { return runtime::pixelsToTwipsX(colWidthPixels(m_col)); }
 int Grid::cellHeight() const { return runtime::pixelsToTwipsY(rowHeightPixels(m_row)); }
 
+QRect Grid::cellRect(int row, int col, int rowSpan) const
+{
+    checkRow(row);
+    checkCol(col);
+    int height = 0;
+    for (int r = row; r < row + std::max(1, rowSpan); ++r)
+        height += rowHeightPixels(r < rows() ? r : row);
+    // The grid draws its lines on the last pixel column and row of each scrolling cell.
+    const int line = showGrid() && row > 0 && col > 0 ? 1 : 0;
+    return QRect(colLeftPixels(col), rowTopPixels(row), std::max(0, colWidthPixels(col) - line),
+                 std::max(0, height - line));
+}
+
 bool Grid::rowIsVisible(int row) const
 {
     checkRow(row);
@@ -314,6 +328,7 @@ void Grid::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    m_endsDoubleClick = false;
     const Cell cell = cellAtViewport(event->position().toPoint());
     m_mouseRow = cell.row;
     m_mouseCol = cell.col;
@@ -341,6 +356,9 @@ void Grid::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_dragging = false;
+    // The release that ends a double click is no second click.
+    if (std::exchange(m_endsDoubleClick, false))
+        return;
     emit click();
 }
 
@@ -355,6 +373,7 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
     m_mouseCol = cell.col;
     if (cell.row >= 0 && (cell.row != m_row || cell.col != m_col))
         moveTo(cell, false); // the window edits the cell that was double-clicked
+    m_endsDoubleClick = true;
     emit dblClick();
 }
 
@@ -414,12 +433,14 @@ void Grid::headerMouse(QObject* header, QEvent* event)
     const QHeaderView* view = top ? horizontalHeader() : verticalHeader();
     const int section = view->logicalIndexAt(mouse->position().toPoint());
     if (event->type() == QEvent::MouseButtonRelease) {
-        emit click();
+        if (!std::exchange(m_endsDoubleClick, false))
+            emit click();
         return;
     }
     m_mouseRow = section < 0 ? -1 : top ? 0 : section + 1;
     m_mouseCol = section < 0 ? -1 : top ? section + 1 : 0;
-    if (event->type() == QEvent::MouseButtonDblClick) {
+    m_endsDoubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (m_endsDoubleClick) {
         emit dblClick();
         return;
     }

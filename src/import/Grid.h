@@ -97,6 +97,11 @@ public:
     int cellWidth() const;
     int cellHeight() const;
 
+    /// A cell's place within the grid widget as shown (scrolled), in pixels: the area inside its grid
+    /// lines, where the grid draws it. With `rowSpan` above one it reaches down over the rows below, rows
+    /// beyond the last one counted at the cell's height.
+    QRect cellRect(int row, int col, int rowSpan = 1) const;
+
     /// True when the row is shown whole (the fixed row always is).
     bool rowIsVisible(int row) const;
     /// The first scrolling row shown.
@@ -111,7 +116,8 @@ public:
     void refresh();
 
 signals:
-    /// The left button was released after a press on the grid.
+    /// The left button was released after a press on the grid; a double click gives one click, from its
+    /// first release.
     void click();
     void dblClick();
     /// Before the grid's own handling of a key (the arrows and paging keys move the active cell).
@@ -159,6 +165,7 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     bool m_dragging = false;
+    bool m_endsDoubleClick = false; ///< the next release ends a double click
     bool m_redraw = true;
 };
 

@@ -72,6 +72,9 @@ int shiftStateOf(Qt::KeyboardModifiers modifiers)
 
 int charCodeOf(const QKeyEvent& event)
 {
+    // Alt+letter still carries the letter as its text on X11.
+    if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return 0;
     const QString text = event.text();
     return text.isEmpty() ? 0 : text.front().unicode();
 }

@@ -36,7 +36,8 @@ int keyCodeOf(const QKeyEvent& event);
 /// The shift-state bits of keyboard modifiers.
 int shiftStateOf(Qt::KeyboardModifiers modifiers);
 
-/// The character code of a typed key (its text's first character), 0 when the key types nothing.
+/// The character code of a typed key (its text's first character); 0 when the key types nothing or is
+/// held with Alt, Ctrl or Meta, since a chord is a command and never types (Shift and the keypad do).
 int charCodeOf(const QKeyEvent& event);
 
 } // namespace grid

@@ -46,7 +46,6 @@ frmImport::frmImport(Shared& shared, ImportSetupCallbacks callbacks, QWidget* pa
 
     grid::CellEditorSettings settings;
     settings.editable = [](int, int col) { return col >= WidthCol; };
-    settings.height = [](int, int cellHeight) { return cellHeight - 30; };
     settings.maxLength = 50;
     settings.scroll = grid::ScrollRule{13, 11};
     m_editor = new grid::CellEditor(MSFlexGrid1, tbSel, this, std::move(settings));
@@ -101,7 +100,9 @@ void frmImport::Form_Load()
                            QStringLiteral("CSV (Type 2): MM/DD/YY, HH:MM, Chan1, Chan2, ..."),
                            QStringLiteral("Fixed Width: MM/DD/YY HH:MM  Chan1  Chan2 ..."),
                            QStringLiteral("Campbell Sci: YYYY  MM DD  HHMM  Chan1  Chan2 ..    ")});
-    cmbFileType->setCurrentIndex(info.ImportType);
+    // A stored type that names none of the layouts shows the first one, which OK then stores.
+    const int layouts = cmbFileType->count();
+    cmbFileType->setCurrentIndex(info.ImportType >= 0 && info.ImportType < layouts ? info.ImportType : 0);
 
     grid::Grid& g = *MSFlexGrid1;
     g.setCols(ColumnCount);
@@ -135,8 +136,11 @@ void frmImport::VisibleControls()
 
 void frmImport::updChan_Change()
 {
+    // The arrows take no focus, so an open editor is committed here, before its row can go.
+    m_editor->commitAndClose();
     const int n = updChan->value();
-    MSFlexGrid1->setRows(n + 2);
+    // A count typed before the step may have left rows unfilled between the grid's count and n.
+    fitGridRows(n);
     if (!tbChan->text().isEmpty())
         fillChannelRow(n);
     VisibleControls();

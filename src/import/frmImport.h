@@ -28,8 +28,6 @@ namespace setup {
 struct ImportSetupCallbacks {
     /// Removes the tree node of the open station (key `DbPath`) and adds it again with its channels.
     std::function<void()> rebuildStationNode;
-    /// Closes the station in the main window, after the station file could not be reopened.
-    std::function<void()> closeStation;
 };
 
 /// "Import Setup": the open station's logger-file layout, channel count and per-channel width, units,

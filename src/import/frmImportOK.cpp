@@ -7,6 +7,7 @@
 #include "InformationStore.h"
 #include "Runtime.h"
 #include "Shared.h"
+#include "StationSchema.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -59,7 +60,17 @@ void frmImport::cmdOK_Click()
         tell(QStringLiteral("The width of the date field must be a whole number."));
         return;
     }
-    if (*channels < m_shared.StationInfo.NumChannels) {
+    // The table may hold more channels than the stored count says; dropping any of them loses readings.
+    int held = m_shared.StationInfo.NumChannels;
+    try {
+        held = std::max(held, store::recordsChannelCount(m_shared.StationConn.db()));
+    } catch (const store::DbError& e) {
+        tell(QStringLiteral("The channel columns of the station database could not be read, so nothing was "
+                            "changed: ")
+             + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (*channels < held) {
         const runtime::Answer answer = runtime::rt().msgBox(
             QStringLiteral("You have decreased the number of channels. ")
                 + QStringLiteral("Data will be erased.  Do you want to continue?"),
@@ -84,29 +95,14 @@ void frmImport::cmdOK_Click()
 }
 
 // Compacts the station file and fits its tables to the count. False, after telling the user what failed,
-// when it stopped: the tables are then as they were, and the connection is open again unless the file
-// could not be reopened, when the window closes with the station closed.
+// when it stopped: the station is then as it was, and its connection stays open throughout.
 bool frmImport::changeStation(int channels)
 {
-    QString failure;
-    m_shared.StationConn.close();
     try {
-        store::compactDatabase(m_shared.DbPath);
+        store::compactStation(m_shared.StationConn.db());
     } catch (const store::DbError& e) {
-        failure = QStringLiteral("The station database could not be compacted, so nothing was changed: ")
-                  + QString::fromUtf8(e.what());
-    }
-    try {
-        m_shared.StationConn.open(m_shared.ConnStr);
-    } catch (const store::DbError& e) {
-        tell(QStringLiteral("The station database could not be opened again: ") + QString::fromUtf8(e.what()));
-        if (m_callbacks.closeStation)
-            m_callbacks.closeStation();
-        reject();
-        return false;
-    }
-    if (!failure.isEmpty()) {
-        tell(failure);
+        tell(QStringLiteral("The station database could not be compacted, so nothing was changed: ")
+             + QString::fromUtf8(e.what()));
         return false;
     }
     try {

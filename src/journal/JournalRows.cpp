@@ -5,6 +5,7 @@
 #include "NumberReading.h"
 #include "NumberWriting.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace journal {
@@ -51,13 +52,20 @@ double cellNumber(const QString& text)
     return text::leadingNumber(text);
 }
 
+bool isCellNumber(const QString& text)
+{
+    static const QRegularExpression plainDecimal(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    return text::isNumeric(text) || plainDecimal.match(text).hasMatch();
+}
+
 JournalFault checkJournal(std::span<const JournalRowText> rows)
 {
     for (const JournalRowText& row : rows) {
         const bool date = text::isDate(row.dateTime);
         if (!row.dateTime.isEmpty() && !date)
             return JournalFault::BadDate;
-        if (row.use == UseMark && date && (row.logger.isEmpty() || row.actual.isEmpty()))
+        if (row.use == UseMark && date && (!isCellNumber(row.logger) || !isCellNumber(row.actual)))
             return JournalFault::MissingValue;
     }
     QSet<QString> seen;

@@ -42,11 +42,16 @@ QString offsetText(const QString& logger, const QString& actual, int decimals);
 /// its leading number (0 when it has none).
 double cellNumber(const QString& text);
 
+/// True when the text is a number in the locale's form or a plain "."-decimal (sign, digits, point,
+/// exponent, blanks around): the texts that cellNumber reads whole.
+bool isCellNumber(const QString& text);
+
 /// Why a journal may not be saved; the values are the program's error numbers.
 enum class JournalFault { None = 0, DuplicateDate = 1001, BadDate = 1005, MissingValue = 1006 };
 
-/// The first fault of the rows: a bad date or a used row lacking a value, row by row; then two rows with
-/// the same date text.
+/// The first fault of the rows: a bad date, or a used row whose Logger or Actual is not a number (an
+/// entry stored as 0 would shift every corrected value), row by row; then two rows with the same date
+/// text.
 JournalFault checkJournal(std::span<const JournalRowText> rows);
 
 /// The warning text of a fault; empty for None.

@@ -11,7 +11,6 @@
 #include "Twips.h"
 
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -34,7 +33,7 @@ frmCalibration::frmCalibration(Shared& shared, QWidget* parent)
 
     grid::CellEditorSettings settings;
     settings.editable = [](int, int col) { return col >= DateCol && col != OffsetCol; };
-    settings.height = [](int col, int cellHeight) { return col == NotesCol ? 3 * cellHeight - 90 : cellHeight - 30; };
+    settings.rowsHigh = [](int col) { return col == NotesCol ? 3 : 1; };
     settings.maxLength = 100;
     settings.scroll = grid::ScrollRule{17, 15};
     settings.markChanged = [this] { m_changed = true; };
@@ -60,7 +59,7 @@ void frmCalibration::buildControls()
     menuBar = named(new QMenuBar(this), "menuBar");
     MSFlexGrid1 = named(new grid::Grid(this), "MSFlexGrid1");
     // Several lines, so that the three-row Notes editor wraps its text.
-    tbSel = named(new QPlainTextEdit(this), "tbSel");
+    tbSel = named(new grid::CellLinesBox(this), "tbSel");
     tbSel->setFocusPolicy(Qt::ClickFocus); // the Tab key passes it by
     buildMenus();
 

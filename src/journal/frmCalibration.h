@@ -7,13 +7,13 @@
 #include <vector>
 
 class QAction;
-class QPlainTextEdit;
 class QMenu;
 class QMenuBar;
 struct Shared;
 
 namespace grid {
 class CellEditor;
+class CellLinesBox;
 class Grid;
 } // namespace grid
 
@@ -42,7 +42,7 @@ public:
     QAction* mnuEditIns;
     QAction* mnuEditDel;
     grid::Grid* MSFlexGrid1;
-    QPlainTextEdit* tbSel;
+    grid::CellLinesBox* tbSel;
 
     /// Entry rows of the grid: the entries loaded plus the spare rows.
     int TableRows() const { return m_tableRows; }

@@ -3,9 +3,8 @@
 
 #include "CellEditor.h"
 #include "Grid.h"
+#include "GridPaste.h"
 #include "Runtime.h"
-
-#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -53,9 +52,7 @@ void frmCalibration::mnuEditCopy_Click()
 void frmCalibration::mnuEditPaste_Click()
 {
     m_changed = true;
-    QString text = runtime::rt().clipboardText();
-    text.remove(u'\n');
-    MSFlexGrid1->setClip(text);
+    grid::pasteClipboard(*MSFlexGrid1);
 }
 
 void frmCalibration::copyRow(int from, int to)
@@ -74,7 +71,8 @@ void frmCalibration::clearRow(int row)
 void frmCalibration::mnuEditIns_Click()
 {
     m_changed = true;
-    tbSel->clear();
+    // The typing is dropped, closing the editor before the rows move, so that it lands in no entry.
+    m_editor->lostFocus();
     const int r = MSFlexGrid1->row();
     for (int i = m_tableRows - 1; i >= r; --i)
         copyRow(i, i + 1);
@@ -85,6 +83,8 @@ void frmCalibration::mnuEditIns_Click()
 void frmCalibration::mnuEditDel_Click()
 {
     m_changed = true;
+    // The open editor's text belongs to the cell it was opened on, before that cell's row moves.
+    m_editor->commitAndClose();
     const int r = MSFlexGrid1->row();
     for (int i = r; i < m_tableRows; ++i)
         copyRow(i + 1, i);

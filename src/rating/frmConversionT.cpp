@@ -44,7 +44,6 @@ frmConversionT::frmConversionT(Shared& shared, QWidget* parent)
     settings.editable = [this](int row, int col) {
         return row >= 1 && row <= m_tableRows && (col == DepthCol || col == FlowCol);
     };
-    settings.height = [](int, int cellHeight) { return cellHeight - 30; };
     settings.enterMovesDown = false;
     settings.extraKey = [this](int keyCode, int) { return editorMoveKey(keyCode); };
     m_editor = new grid::CellEditor(MSFlexGrid1, tbSel, this, std::move(settings));

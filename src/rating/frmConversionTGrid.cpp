@@ -3,6 +3,7 @@
 
 #include "CellEditor.h"
 #include "Grid.h"
+#include "GridPaste.h"
 #include "KeyCode.h"
 #include "Runtime.h"
 
@@ -91,6 +92,8 @@ void frmConversionT::emptyRow(int row)
 
 void frmConversionT::cmdIns_Click()
 {
+    // The open editor's text belongs to the cell it was opened on, before that cell's row moves.
+    m_editor->commitAndClose();
     const int r = MSFlexGrid1->row();
     if (r >= 1) {
         for (int i = m_tableRows - 1; i >= r; --i)
@@ -102,6 +105,8 @@ void frmConversionT::cmdIns_Click()
 
 void frmConversionT::cmdDel_Click()
 {
+    // The open editor's text belongs to the cell it was opened on, before that cell's row moves.
+    m_editor->commitAndClose();
     const int r = MSFlexGrid1->row();
     if (r >= 1) {
         for (int i = r; i < m_tableRows; ++i)
@@ -119,9 +124,7 @@ void frmConversionT::cmdCopy_Click()
 
 void frmConversionT::cmdPaste_Click()
 {
-    QString text = runtime::rt().clipboardText();
-    text.remove(QLatin1Char('\n'));
-    MSFlexGrid1->setClip(text);
+    grid::pasteClipboard(*MSFlexGrid1);
 }
 
 } // namespace rating

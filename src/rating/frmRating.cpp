@@ -74,9 +74,11 @@ void frmRating::buildControls()
     lblTo = named(new QLabel(QStringLiteral("To"), body), "lblTo");
     lblLabel = named(new QLabel(QStringLiteral("Label"), body), "lblLabel");
     lblRecDesc = named(new QLabel(body), "lblRecDesc");
+    lblRecDesc->setTextFormat(Qt::PlainText); // station texts show as typed, never as markup
     tbConvDesc = named(new QLineEdit(body), "tbConvDesc");
     lblUnits = named(new QLabel(QStringLiteral("Units"), body), "lblUnits");
     lblRecLabel = named(new QLabel(body), "lblRecLabel");
+    lblRecLabel->setTextFormat(Qt::PlainText);
     tbConvLabel = named(new QLineEdit(body), "tbConvLabel");
     MSFlexGrid1 = named(new grid::Grid(body), "MSFlexGrid1");
     cmdOK = named(new QPushButton(QStringLiteral("OK"), body), "cmdOK");

@@ -2,7 +2,6 @@
 
 #include "DateWriting.h"
 #include "DayNumber.h"
-#include "NumberReading.h"
 #include "NumberWriting.h"
 
 #include <algorithm>
@@ -16,6 +15,13 @@ constexpr int FirstDayRow = 2;
 constexpr int LastDayRow = 32;
 constexpr int FirstMonthCol = 2;
 constexpr int LastMonthCol = 13;
+
+// The number a cell shows with `digits` decimals: the same rounding as the formatted text, whatever the
+// locale writes it with.
+double roundedAsShown(double value, int digits)
+{
+    return QString::number(value, 'f', std::max(digits, 0)).toDouble();
+}
 
 const std::vector<double>& statisticValues(const DailySeriesData& days, AnnualStatistic statistic)
 {
@@ -32,18 +38,34 @@ const std::vector<double>& statisticValues(const DailySeriesData& days, AnnualSt
     return days.DayMean;
 }
 
-// Count, sum and extremes of the cells that read as numbers; empty cells and other texts count nowhere.
+// The cell texts and, beside them, the numbers the cells show: the figures under the months are
+// worked out from these, never read back from the texts, whose form differs from one locale to the next
+// (Indian grouping, Arabic-Indic digits).
+struct Table {
+    AnnualCells cells;
+    std::array<std::array<std::optional<double>, AnnualCols>, AnnualRows> shown;
+
+    void setFormatted(int r, int c, double value, int digits)
+    {
+        cells[r][c] = text::formatNumber(value, digits);
+        shown[r][c] = roundedAsShown(value, digits);
+    }
+    void setPlain(int r, int c, double value)
+    {
+        cells[r][c] = text::generalNumber(value);
+        shown[r][c] = value;
+    }
+};
+
+// Count, sum and extremes of the cells that show a number; empty cells count nowhere.
 struct Figures {
     int count = 0;
     double sum = 0;
     double smallest = 0;
     double largest = 0;
 
-    void add(const QString& cell)
+    void add(const std::optional<double>& v)
     {
-        if (cell.isEmpty())
-            return;
-        const std::optional<double> v = text::toNumber(cell);
         if (!v)
             return;
         smallest = count == 0 ? *v : std::min(smallest, *v);
@@ -71,37 +93,37 @@ void writeHeadings(AnnualCells& cells, const AnnualLayout& layout)
 
 // The figures are those of the cells as displayed, so that the rows under a month agree with what the
 // reader sees above them.
-void writeMonthFigures(AnnualCells& cells, const AnnualLayout& layout)
+void writeMonthFigures(Table& table, const AnnualLayout& layout)
 {
     for (int c = FirstMonthCol; c <= LastMonthCol; ++c) {
         Figures f;
         for (int r = FirstDayRow; r <= LastDayRow; ++r)
-            f.add(cells[r][c]);
+            f.add(table.shown[r][c]);
         if (f.count == 0)
             continue;
-        cells[AnnualAvgRow][c] = text::formatNumber(f.sum / f.count, layout.digits);
-        cells[AnnualMinRow][c] = text::generalNumber(f.smallest);
-        cells[AnnualMaxRow][c] = text::generalNumber(f.largest);
-        cells[AnnualTotalRow][c] = text::formatNumber(f.sum * layout.factor, layout.digits);
+        table.setFormatted(AnnualAvgRow, c, f.sum / f.count, layout.digits);
+        table.setPlain(AnnualMinRow, c, f.smallest);
+        table.setPlain(AnnualMaxRow, c, f.largest);
+        table.setFormatted(AnnualTotalRow, c, f.sum * layout.factor, layout.digits);
     }
 }
 
 // Each month weighs the same in the year's average, whatever its number of days.
-void writeYearFigures(AnnualCells& cells, const AnnualLayout& layout)
+void writeYearFigures(Table& table, const AnnualLayout& layout)
 {
     Figures avg, min, max, total;
     for (int c = FirstMonthCol; c <= LastMonthCol; ++c) {
-        avg.add(cells[AnnualAvgRow][c]);
-        min.add(cells[AnnualMinRow][c]);
-        max.add(cells[AnnualMaxRow][c]);
-        total.add(cells[AnnualTotalRow][c]);
+        avg.add(table.shown[AnnualAvgRow][c]);
+        min.add(table.shown[AnnualMinRow][c]);
+        max.add(table.shown[AnnualMaxRow][c]);
+        total.add(table.shown[AnnualTotalRow][c]);
     }
     if (avg.count == 0)
         return;
-    cells[AnnualAvgRow][AnnualYearCol] = text::formatNumber(avg.sum / avg.count, layout.digits);
-    cells[AnnualMinRow][AnnualYearCol] = text::generalNumber(min.smallest);
-    cells[AnnualMaxRow][AnnualYearCol] = text::generalNumber(max.largest);
-    cells[AnnualTotalRow][AnnualYearCol] = text::formatNumber(total.sum, layout.digits);
+    table.setFormatted(AnnualAvgRow, AnnualYearCol, avg.sum / avg.count, layout.digits);
+    table.setPlain(AnnualMinRow, AnnualYearCol, min.smallest);
+    table.setPlain(AnnualMaxRow, AnnualYearCol, max.largest);
+    table.setFormatted(AnnualTotalRow, AnnualYearCol, total.sum, layout.digits);
 }
 
 } // namespace
@@ -125,17 +147,16 @@ int monthColumn(int month, int firstMonth) { return FirstMonthCol + (month - fir
 
 AnnualCells annualCells(const DailySeriesData& days, AnnualStatistic statistic, const AnnualLayout& layout)
 {
-    AnnualCells cells;
-    writeHeadings(cells, layout);
+    Table table;
+    writeHeadings(table.cells, layout);
     const std::vector<double>& values = statisticValues(days, statistic);
     for (int k = 0; k < days.DayCount(); ++k) {
         const QDate date = text::dateOf(days.DayDate[k]);
-        cells[date.day() + 1][monthColumn(date.month(), layout.firstMonth)] =
-            text::formatNumber(values[k], layout.digits);
+        table.setFormatted(date.day() + 1, monthColumn(date.month(), layout.firstMonth), values[k], layout.digits);
     }
-    writeMonthFigures(cells, layout);
-    writeYearFigures(cells, layout);
-    return cells;
+    writeMonthFigures(table, layout);
+    writeYearFigures(table, layout);
+    return table.cells;
 }
 
 std::optional<DailyPeak> dailyPeak(const DailySeriesData& days)

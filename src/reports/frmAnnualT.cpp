@@ -9,6 +9,7 @@
 #include "GridCopy.h"
 #include "PrinterPage.h"
 #include "ReportClient.h"
+#include "ReportControls.h"
 #include "ReportFailure.h"
 #include "ReportRequest.h"
 #include "Runtime.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace reports {
@@ -37,15 +39,9 @@ QAction* calculationItem(QMenu* menu, const char* name, const char* caption)
     return item;
 }
 
-QLabel* titleLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
+constexpr int TitleLeft = 360;
+constexpr int TitleWidth = 3495;
+constexpr int PeakLeft = 4560;
 
 } // namespace
 
@@ -57,19 +53,18 @@ frmAnnualT::frmAnnualT(Shared& shared, ReportServices services, QWidget* parent)
     setSizeGripEnabled(true);
     QWidget* client = addClientArea(*this, 9135, 6120, false);
 
-    lblTitle1 = titleLabel(client, "lblTitle1");
-    runtime::placeTwips(lblTitle1, 360, 240, 3495, 195);
-    lblTitle2 = titleLabel(client, "lblTitle2");
-    runtime::placeTwips(lblTitle2, 360, 480, 3495, 195);
+    lblTitle1 = reportTitle(client, "lblTitle1");
+    runtime::placeTwips(lblTitle1, TitleLeft, 240, TitleWidth, 195);
+    lblTitle2 = reportTitle(client, "lblTitle2");
+    runtime::placeTwips(lblTitle2, TitleLeft, 480, TitleWidth, 195);
     Label7 = new QLabel(QStringLiteral("Peak:"), client);
     Label7->setObjectName(QStringLiteral("Label7"));
-    runtime::placeTwips(Label7, 4560, 240, 495, 255);
+    runtime::placeTwips(Label7, PeakLeft, 240, 495, 255);
     tbPMax = new QLineEdit(client);
     tbPMax->setObjectName(QStringLiteral("tbPMax"));
     tbPMax->setReadOnly(true);
-    runtime::placeTwips(tbPMax, 4560, 480, 3015, 285);
-    MSFlexGrid1 = new grid::Grid(client);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    runtime::placeTwips(tbPMax, PeakLeft, 480, 3015, 285);
+    MSFlexGrid1 = reportGrid(client);
     runtime::placeTwips(MSFlexGrid1, 120, 840, 8895, 5160);
 
     mnuCalc = addMenuBeforeHelp(QStringLiteral("Calculation"));
@@ -137,9 +132,10 @@ void frmAnnualT::FillGrid()
             grid.setTextMatrix(r, c, cells[r][c]);
     grid.setRedraw(true);
 
-    // Without any day the box keeps what it showed; the peak always follows the daily maximums.
-    if (const std::optional<DailyPeak> peak = dailyPeak(days))
-        tbPMax->setText(peakText(*peak, layout.digits, channelUnit(m_shared, ch)));
+    // A period without days has no peak: an earlier period's would stand under this one's title. The
+    // peak always follows the daily maximums.
+    const std::optional<DailyPeak> peak = dailyPeak(days);
+    tbPMax->setText(peak ? peakText(*peak, layout.digits, channelUnit(m_shared, ch)) : QString());
 }
 
 void frmAnnualT::FillCaption()
@@ -148,6 +144,19 @@ void frmAnnualT::FillCaption()
     lblTitle1->setText(annualTitle(m_shared.ChannelSettings.RecSta.at(ch), statistic(),
                                    channelDescription(m_shared, ch), channelUnit(m_shared, ch)));
     lblTitle2->setText(annualPeriodTitle(m_shared.PeriodStart, m_shared.PeriodEnd));
+    fitTitle();
+}
+
+// The first title line grows with its text, so the unit at its end always shows; the peak caption and
+// box stand aside to keep their distance from it.
+void frmAnnualT::fitTitle()
+{
+    const int width = std::max(runtime::twipsToPixelsX(TitleWidth), lblTitle1->sizeHint().width());
+    lblTitle1->resize(width, lblTitle1->height());
+    const int peakLeft = std::max(runtime::twipsToPixelsX(PeakLeft),
+                                  lblTitle1->x() + width + runtime::twipsToPixelsX(PeakLeft - TitleLeft - TitleWidth));
+    Label7->move(peakLeft, Label7->y());
+    tbPMax->move(peakLeft, tbPMax->y());
 }
 
 void frmAnnualT::check(QAction* item)
@@ -201,8 +210,13 @@ void frmAnnualT::mnuEditCopy_Click() { copyGridSelection(*MSFlexGrid1); }
 void frmAnnualT::mnuFilePrint_Click()
 {
     frmAnnualTPrint settings(m_shared, this);
-    runtime::rt().showModal(settings);
-    if (m_shared.DialogCancelled)
+    // Only the Print button prints: the close box, like Cancel, leaves the page unprinted.
+    if (runtime::rt().showModal(settings) != QDialog::Accepted)
+        return;
+    // Printing without asking suits a printer device; on a file it would overwrite the last printout
+    // unasked, and with no printer it would go nowhere.
+    if (!runtime::rt().printerIsDevice() &&
+        !runtime::rt().printDialog({QStringLiteral("Print"), runtime::Orientation::Landscape}))
         return;
 
     AnnualPage content{lblTitle1->text(), lblTitle2->text(), tbPMax->text(), {}};

@@ -61,6 +61,7 @@ protected:
 
 private:
     void check(QAction* item);
+    void fitTitle();
 
 };
 

@@ -8,6 +8,7 @@
 #include "GridCopy.h"
 #include "NumberWriting.h"
 #include "ReportClient.h"
+#include "ReportControls.h"
 #include "ReportFailure.h"
 #include "ReportRequest.h"
 #include "Runtime.h"
@@ -28,15 +29,10 @@ frmDailyT::frmDailyT(Shared& shared, ReportServices services, QWidget* parent)
     setFont(QFont(QStringLiteral("Arial"), 8));
     QWidget* client = addClientArea(*this, 6255, 5985, true);
 
-    Label1 = new QLabel(client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    Label1->setFont(bold);
+    Label1 = reportTitle(client, "Label1");
     runtime::placeTwips(Label1, 240, 120, 5295, 240);
 
-    MSFlexGrid1 = new grid::Grid(client);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = reportGrid(client);
     runtime::placeTwips(MSFlexGrid1, 120, 360, 5500, 5415);
     MSFlexGrid1->setColWidth(0, 300);
 }

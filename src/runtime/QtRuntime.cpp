@@ -4,10 +4,16 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QSettings>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace runtime {
 
@@ -62,7 +68,7 @@ private:
 
 } // namespace
 
-QtRuntime::QtRuntime() : m_printer(QPrinter::HighResolution) {}
+QtRuntime::QtRuntime() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 Answer QtRuntime::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
@@ -116,20 +122,26 @@ FileDialogResult QtRuntime::runFileDialog(const FileDialogRequest& request, bool
 
 bool QtRuntime::printDialog(const PrintDialogRequest& request)
 {
-    const QPageLayout::Orientation before = m_printer.pageLayout().orientation();
-    m_printer.setPageOrientation(runtime::toQt(request.orientation));
-    QPrintDialog dialog(&m_printer, QApplication::activeWindow());
+    QPrinter& target = printer();
+    const QPageLayout::Orientation before = target.pageLayout().orientation();
+    target.setPageOrientation(runtime::toQt(request.orientation));
+    QPrintDialog dialog(&target, QApplication::activeWindow());
     dialog.setWindowTitle(effectiveTitle(request.title));
     ArrowWhileBusy arrow;
     if (dialog.exec() == QDialog::Accepted)
         return true;
-    m_printer.setPageOrientation(before);
+    target.setPageOrientation(before);
     return false;
 }
 
 QPrinter& QtRuntime::printer()
 {
-    return m_printer;
+    return usablePrinter(m_printer);
+}
+
+bool QtRuntime::printerIsDevice()
+{
+    return printsOnDevice(printer());
 }
 
 void QtRuntime::setClipboardText(const QString& text)
@@ -162,6 +174,22 @@ int QtRuntime::showModal(QDialog& dialog)
     return dialog.exec();
 }
 
+namespace {
+
+// The store tells only that it failed; the likely cause is read from the file and its folder.
+QString settingsWriteFailure(const QString& fileName)
+{
+    const QByteArray file = QFile::encodeName(fileName);
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    if (::access(folder.constData(), W_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return QStringLiteral("the disk is full");
+}
+
+} // namespace
+
 // On Linux the native format is an INI file, "<app>/<app>.conf" under XDG_CONFIG_HOME; Qt's IniFormat
 // would name it ".ini" instead.
 QString QtRuntime::getSetting(const QString& app, const QString& section, const QString& key) const
@@ -171,11 +199,16 @@ QString QtRuntime::getSetting(const QString& app, const QString& section, const 
     return settings.value(key).toString();
 }
 
-void QtRuntime::saveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
+QString QtRuntime::saveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, app, app);
     settings.beginGroup(section);
     settings.setValue(key, value);
+    // The store writes a new file and renames it over the old one, which therefore survives a failure.
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return {};
+    return QStringLiteral("%1: %2").arg(settings.fileName(), settingsWriteFailure(settings.fileName()));
 }
 
 void QtRuntime::beginBusy()

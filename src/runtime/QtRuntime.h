@@ -4,6 +4,8 @@
 
 #include <QPrinter>
 
+#include <memory>
+
 namespace runtime {
 
 /// The runtime of the running program: Qt's widgets, printer, clipboard and QSettings.
@@ -16,6 +18,7 @@ public:
     FileDialogResult saveFile(const FileDialogRequest& request) override;
     bool printDialog(const PrintDialogRequest& request) override;
     QPrinter& printer() override;
+    bool printerIsDevice() override;
 
     void setClipboardText(const QString& text) override;
     QString clipboardText() const override;
@@ -27,8 +30,8 @@ public:
 
     /// Stored in an INI file in the user's config folder, "<app>/<app>.conf", the section as group.
     QString getSetting(const QString& app, const QString& section, const QString& key) const override;
-    void saveSetting(const QString& app, const QString& section, const QString& key,
-                     const QString& value) override;
+    QString saveSetting(const QString& app, const QString& section, const QString& key,
+                        const QString& value) override;
 
 protected:
     void beginBusy() override;
@@ -37,7 +40,7 @@ protected:
 private:
     FileDialogResult runFileDialog(const FileDialogRequest& request, bool save);
 
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace runtime

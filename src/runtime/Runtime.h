@@ -32,8 +32,12 @@ public:
     /// Lets the user set up the printer, proposing the request's orientation; false when cancelled.
     /// Accepted choices stay on printer(); a cancel leaves it as it was.
     virtual bool printDialog(const PrintDialogRequest& request) = 0;
-    /// The program's one printer; reports paint on it.
+    /// The program's one printer; reports paint on it. A document that failed to start does not leave it
+    /// unusable: the next call gives a printer with the same settings that prints again.
     virtual QPrinter& printer() = 0;
+    /// Whether the printer set up now is a printer device; false when it prints to a file or none has
+    /// been set up, where printing without asking would overwrite a file or go nowhere.
+    virtual bool printerIsDevice() = 0;
 
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() const = 0;
@@ -46,8 +50,9 @@ public:
 
     /// The text stored under application, section and key; an empty text when there is none.
     virtual QString getSetting(const QString& app, const QString& section, const QString& key) const = 0;
-    virtual void saveSetting(const QString& app, const QString& section, const QString& key,
-                             const QString& value) = 0;
+    /// Stores the text; returns an empty text when it is stored, otherwise which file failed and why.
+    virtual QString saveSetting(const QString& app, const QString& section, const QString& key,
+                                const QString& value) = 0;
 
     /// The printer's orientation.
     Orientation printerOrientation();

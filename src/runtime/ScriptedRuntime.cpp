@@ -7,10 +7,10 @@
 
 namespace runtime {
 
-ScriptedRuntime::ScriptedRuntime() : m_printer(QPrinter::HighResolution)
+ScriptedRuntime::ScriptedRuntime() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    m_printer.setOutputFormat(QPrinter::PdfFormat);
-    m_printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("brindova-print.pdf")));
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(QDir::temp().filePath(QStringLiteral("brindova-print.pdf")));
 }
 
 void ScriptedRuntime::answerMsgBox(Answer answer) { m_msgBoxAnswers.push_back(answer); }
@@ -88,17 +88,20 @@ bool ScriptedRuntime::printDialog(const PrintDialogRequest& request)
 
 QPrinter& ScriptedRuntime::printer()
 {
-    return m_printer;
+    return usablePrinter(m_printer);
 }
 
 void ScriptedRuntime::setPrintFile(const QString& path)
 {
-    m_printer.setOutputFileName(path);
+    QPrinter& target = printer();
+    // An empty name alone would hand the printer to the system's default printer, if there is one.
+    target.setOutputFileName(path);
+    target.setOutputFormat(QPrinter::PdfFormat);
 }
 
 QString ScriptedRuntime::printFile() const
 {
-    return m_printer.outputFileName();
+    return m_printer->outputFileName();
 }
 
 void ScriptedRuntime::setClipboardText(const QString& text)
@@ -153,11 +156,14 @@ QString ScriptedRuntime::getSetting(const QString& app, const QString& section, 
     return found == m_settings.end() ? QString() : found->second;
 }
 
-void ScriptedRuntime::saveSetting(const QString& app, const QString& section, const QString& key,
-                                  const QString& value)
+QString ScriptedRuntime::saveSetting(const QString& app, const QString& section, const QString& key,
+                                     const QString& value)
 {
+    if (!m_settingFailure.isEmpty())
+        return m_settingFailure;
     m_settingWrites.push_back({app, section, key, value});
     m_settings[{app, section, key}] = value;
+    return {};
 }
 
 void ScriptedRuntime::seedSetting(const QString& app, const QString& section, const QString& key,

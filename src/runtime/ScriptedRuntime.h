@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -76,12 +77,18 @@ public:
     const std::vector<ModalRecord>& modals() const { return m_modals; }
     const std::vector<SettingWrite>& settingWrites() const { return m_settingWrites; }
 
+    /// Every later settings write fails with `failure` and stores nothing; an empty text stores again.
+    void failSettingWrites(const QString& failure) { m_settingFailure = failure; }
     /// Stores a setting as if an earlier run had written it; not recorded as a write.
     void seedSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 
-    /// The PDF file the printer writes; takes effect for the next document.
+    /// The PDF file the printer writes; takes effect for the next document. An empty name sets up no
+    /// printer at all: a document then fails to start.
     void setPrintFile(const QString& path);
     QString printFile() const;
+    /// Makes printerIsDevice() answer as for a printer device (false at first, as for a file). The pages
+    /// still go to the print file, where the test reads them.
+    void setPrinterIsDevice(bool device) { m_printerIsDevice = device; }
 
     /// Busy pointer: how deep the guards are nested now, and how many were ever started.
     int busyDepth() const { return m_busyDepth; }
@@ -93,6 +100,7 @@ public:
     /// Accepting applies the proposed orientation to the printer, as a user who clicks OK would.
     bool printDialog(const PrintDialogRequest& request) override;
     QPrinter& printer() override;
+    bool printerIsDevice() override { return m_printerIsDevice; }
 
     void setClipboardText(const QString& text) override;
     QString clipboardText() const override;
@@ -103,8 +111,8 @@ public:
     int showModal(QDialog& dialog) override;
 
     QString getSetting(const QString& app, const QString& section, const QString& key) const override;
-    void saveSetting(const QString& app, const QString& section, const QString& key,
-                     const QString& value) override;
+    QString saveSetting(const QString& app, const QString& section, const QString& key,
+                        const QString& value) override;
 
 protected:
     void beginBusy() override;
@@ -131,9 +139,11 @@ private:
     std::vector<SettingWrite> m_settingWrites;
 
     std::map<SettingKey, QString> m_settings;
+    QString m_settingFailure;
     QString m_clipboardText;
     QImage m_clipboardImage;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_printerIsDevice = false;
     int m_busyDepth = 0;
     int m_busyCount = 0;
 };

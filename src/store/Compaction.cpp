@@ -2,7 +2,6 @@
 
 #include "Database.h"
 #include "DbError.h"
-#include "Statement.h"
 
 #include <sqlite3.h>
 
@@ -18,48 +17,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
-DbError fileError(const fs::path& file, const std::string& what, const std::error_code& ec)
+DbError refusal(int code, const QString& station, const std::string& why)
 {
-    return DbError(SQLITE_IOERR, SQLITE_IOERR, what + " " + file.string() + ": " + ec.message());
+    return DbError(code, code, station.toStdString() + ": " + why);
 }
 
-// The copy is about to replace the only station file, so it must be on disk before the rename.
-void syncFile(const fs::path& file)
-{
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::fsync(fd) == 0;
-    const std::error_code ec(errno, std::generic_category());
-    if (fd >= 0)
-        ::close(fd);
-    if (!ok)
-        throw fileError(file, "cannot sync", ec);
-}
+// The effective user decides, as it does for the engine's own open calls.
+bool writable(const fs::path& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
 } // namespace
 
-void compactDatabase(const QString& path)
+void compactStation(Database& db)
 {
-    const QString tempName = path + QStringLiteral("zpw");
-    const fs::path station(path.toStdString());
-    const fs::path temp(tempName.toStdString());
+    const QString station = db.path();
+    const fs::path file(station.toStdString());
     std::error_code ec;
-    fs::remove(temp, ec);
+    // The engine keeps its journal beside the real file, behind any link.
+    const fs::path real = fs::canonical(file, ec);
     if (ec)
-        throw fileError(temp, "cannot remove", ec);
+        throw refusal(SQLITE_CANTOPEN, station, ec.message());
+    if (!writable(real.parent_path()))
+        throw refusal(SQLITE_READONLY, station,
+                      "its folder " + real.parent_path().string() + " cannot be written, which compacting needs");
+
+    const fs::path staleCopy((station + QStringLiteral("zpw")).toStdString());
+    fs::remove(staleCopy, ec);
+    if (ec)
+        throw refusal(SQLITE_IOERR, station, "cannot remove the old copy " + staleCopy.string() + ": " + ec.message());
+
+    // A connection opened on a write-protected file reads only; one opened before the file was protected
+    // could still write through its descriptor, so the file's own mode counts as well.
+    if (sqlite3_db_readonly(db.handle(), "main") == 1 || !writable(real))
+        throw refusal(SQLITE_READONLY, station, "the file is write-protected");
+
     try {
-        {
-            Database db = Database::open(path);
-            Statement vacuum(db, QStringLiteral("VACUUM INTO ?"));
-            vacuum.bind(1, tempName);
-            vacuum.exec();
-        }
-        syncFile(temp);
-        fs::rename(temp, station, ec);
-        if (ec)
-            throw fileError(temp, "cannot rename", ec);
-    } catch (...) {
-        fs::remove(temp, ec);
-        throw;
+        db.exec(QStringLiteral("VACUUM"));
+    } catch (const DbError& e) {
+        if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED)
+            throw DbError(e.code(), e.extendedCode(),
+                          station.toStdString() + ": another program is using it (" + e.what() + ")");
+        throw DbError(e.code(), e.extendedCode(), station.toStdString() + ": " + e.what());
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QString>
-
 namespace store {
 
-/// Compacts the closed database at `path`: writes a compacted copy to `path` + "zpw" (removing
-/// a leftover one first) and renames it over the original. Throws DbError on any failure, and
-/// the original file is then untouched.
-void compactDatabase(const QString& path);
+class Database;
+
+/// Compacts the open station database in place, on its own connection, so that the file keeps its
+/// inode, mode, owner, group and link target, and other connections to it keep working. Removes a
+/// copy "<path>zpw" that an earlier compaction through a copy may have left. Throws DbError, the
+/// station unchanged, when the file or its folder cannot be written or another connection holds it.
+void compactStation(Database& db);
 
 } // namespace store

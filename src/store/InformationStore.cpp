@@ -5,6 +5,7 @@
 #include "DbError.h"
 #include "FieldUpdate.h"
 #include "NumberReading.h"
+#include "NumberWriting.h"
 #include "ResultSet.h"
 #include "SchemaUpkeep.h"
 #include "StationSchema.h"
@@ -139,26 +140,32 @@ void loadStationInfo(Database& db, StationPanelTexts& panel, StationInfoData& in
     readInt16(rs, "outputchannel", info.OutputChannel);
     readDateTime(rs, "timeincrement", info.TimeIncrement);
     readInt16(rs, "channels", info.NumChannels);
+    // Every window loops over the channels and indexes its per-channel arrays by them and by the output
+    // channel, so a count or channel from a damaged or foreign file must not reach them as it stands.
+    const std::int16_t storedCount = info.NumChannels;
+    info.NumChannels = std::clamp<std::int16_t>(info.NumChannels, 1, maxChannels);
+    if (info.NumChannels != storedCount)
+        panel.Channels = QString::number(info.NumChannels);
+    info.OutputChannel = std::clamp<std::int16_t>(info.OutputChannel, 1, info.NumChannels);
 
     ChannelSettingsData& c = channels;
     for (int k = 1; k <= info.NumChannels; ++k) {
-        if (k <= MaxChannelIndex) {
-            readInt16(rs, "Conversion", c.UseRating[k]);
-            readInt16(rs, "calibration", c.UseOffsets[k]);
-            readInt16(rs, "secondary", c.Secondary[k]);
-            readInt16(rs, "digitsout", c.DigitsOut[k]);
-            readInt16(rs, "importwidth", c.ImportWidth[k]);
-            readDouble(rs, "graphmax", c.GraphMax[k]);
-            readDouble(rs, "graphmin", c.GraphMin[k]);
-            readInt16(rs, "outputseries", c.OutputSeries[k]);
-            readDouble(rs, "outputfactor", c.OutputFactor[k]);
-            c.OutputFactorString[k] = textField(rs, "outputfactorstring");
-            c.RecLabel[k] = textField(rs, "reclabel");
-            c.RecDesc[k] = textField(rs, "recdesc");
-            c.RecSta[k] = textField(rs, "recsta");
-            c.ConvLabel[k] = textField(rs, "convlabel");
-            c.ConvDesc[k] = textField(rs, "convdesc");
-        }
+        readInt16(rs, "Conversion", c.UseRating[k]);
+        readInt16(rs, "calibration", c.UseOffsets[k]);
+        readInt16(rs, "secondary", c.Secondary[k]);
+        readInt16(rs, "digitsout", c.DigitsOut[k]);
+        c.DigitsOut[k] = std::clamp<std::int16_t>(c.DigitsOut[k], 0, text::maxDecimals);
+        readInt16(rs, "importwidth", c.ImportWidth[k]);
+        readDouble(rs, "graphmax", c.GraphMax[k]);
+        readDouble(rs, "graphmin", c.GraphMin[k]);
+        readInt16(rs, "outputseries", c.OutputSeries[k]);
+        readDouble(rs, "outputfactor", c.OutputFactor[k]);
+        c.OutputFactorString[k] = textField(rs, "outputfactorstring");
+        c.RecLabel[k] = textField(rs, "reclabel");
+        c.RecDesc[k] = textField(rs, "recdesc");
+        c.RecSta[k] = textField(rs, "recsta");
+        c.ConvLabel[k] = textField(rs, "convlabel");
+        c.ConvDesc[k] = textField(rs, "convdesc");
         rs.moveNext();
         if (rs.isEof())
             break;

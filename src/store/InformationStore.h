@@ -25,6 +25,8 @@ void upgradeInformationTableQuietly(Database& db);
 /// Reads Information into the panel texts and the settings. Nothing stops the reading: a text
 /// setting whose column is Null, missing or has no row becomes empty; a numeric setting whose
 /// value does not convert keeps what it held. Channels beyond the table's rows keep their values.
+/// Values no window could use are brought into range: the channel count into 1 to 99 (the panel then
+/// shows the count used), the output channel into 1 to the count, the decimals into 0 to 15.
 void loadStationInfo(Database& db, StationPanelTexts& panel, StationInfoData& info, ChannelSettingsData& channels);
 
 /// Writes the panel texts and the settings into the existing Information rows, empty texts as Null.

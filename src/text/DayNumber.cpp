@@ -1,5 +1,6 @@
 #include "DayNumber.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace text {
@@ -25,11 +26,26 @@ constexpr std::int64_t unixDayZero = -25569; // daysFromCivil(1899, 12, 30)
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
+// Seconds of 1 January 100, 00:00:00 and of 31 December 9999, 23:59:59, the first and last that a date
+// shows with a year of three or four digits.
+constexpr std::int64_t firstShownSecond = std::int64_t(-657434) * secondsPerDay;
+constexpr std::int64_t lastShownSecond = std::int64_t(2958466) * secondsPerDay - 1;
+
+std::int64_t shownSeconds(double dayNumber)
+{
+    return std::clamp(secondsOf(dayNumber), firstShownSecond, lastShownSecond);
+}
+
 } // namespace
 
 std::int64_t secondsOf(double dayNumber)
 {
-    return static_cast<std::int64_t>(std::floor(dayNumber * secondsPerDay + 0.5));
+    // Converting a value beyond the integer's range is undefined; counts this far out mean nothing anyway.
+    constexpr double limit = 1e18;
+    const double seconds = std::floor(dayNumber * secondsPerDay + 0.5);
+    if (std::isnan(seconds))
+        return 0;
+    return static_cast<std::int64_t>(std::clamp(seconds, -limit, limit));
 }
 
 double fromSeconds(std::int64_t seconds) { return static_cast<double>(seconds) / secondsPerDay; }
@@ -48,12 +64,12 @@ double toDayNumber(const QDateTime& dateTime) { return toDayNumber(dateTime.date
 
 QDate dateOf(double dayNumber)
 {
-    return QDate::fromJulianDay(julianDayZero + floorDiv(secondsOf(dayNumber), secondsPerDay));
+    return QDate::fromJulianDay(julianDayZero + floorDiv(shownSeconds(dayNumber), secondsPerDay));
 }
 
 QTime timeOf(double dayNumber)
 {
-    const std::int64_t seconds = secondsOf(dayNumber);
+    const std::int64_t seconds = shownSeconds(dayNumber);
     return QTime::fromMSecsSinceStartOfDay(int(seconds - floorDiv(seconds, secondsPerDay) * secondsPerDay) * 1000);
 }
 

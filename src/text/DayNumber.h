@@ -12,7 +12,8 @@ namespace text {
 // The count runs on linearly before day 0, so -0.25 is 1899-12-29 18:00. Day numbers are kept to the
 // second: every value made here is (whole seconds) / 86400, so equal times compare equal.
 
-/// Seconds since 1899-12-30 00:00 of a day number, rounded to the nearest second.
+/// Seconds since 1899-12-30 00:00 of a day number, rounded to the nearest second; 0 for NaN, and held
+/// within plus or minus 1E+18 seconds.
 std::int64_t secondsOf(double dayNumber);
 
 /// The day number of a count of seconds since 1899-12-30 00:00.
@@ -28,10 +29,11 @@ double toDayNumber(QDate date, QTime time = {});
 /// The day number of a date-time's own date and clock time, whatever its zone.
 double toDayNumber(const QDateTime& dateTime);
 
-/// The calendar date of a day number (after rounding to the second).
+/// The calendar date of a day number (after rounding to the second). Dates are shown in the years 100
+/// to 9999: a day number before them gives 1 January 100, one after them 31 December 9999.
 QDate dateOf(double dayNumber);
 
-/// The time of day of a day number, to the second.
+/// The time of day of a day number, to the second; 00:00:00 before the year 100, 23:59:59 after 9999.
 QTime timeOf(double dayNumber);
 
 /// The date and time of a day number, as a UTC date-time so that no daylight-saving gap can move it.

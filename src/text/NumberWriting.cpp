@@ -2,6 +2,7 @@
 
 #include "LocaleFormat.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace text {
@@ -11,7 +12,7 @@ QString formatNumber(double value, int decimals, Grouping grouping)
     QLocale locale;
     if (grouping == Grouping::Off)
         locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', decimals < 0 ? 0 : decimals);
+    return locale.toString(value, 'f', std::clamp(decimals, 0, maxDecimals));
 }
 
 QString plainNumber(double value)

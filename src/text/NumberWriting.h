@@ -6,7 +6,12 @@ namespace text {
 
 enum class Grouping { On, Off };
 
-/// The value with exactly `decimals` digits after the decimal sign (0 when negative) in the locale's
+/// Most decimals a value is written with: a double holds about 15 significant digits, so further
+/// decimals would show only the noise of its binary form.
+inline constexpr int maxDecimals = 15;
+
+/// The value with exactly `decimals` digits after the decimal sign (0 when negative, at most
+/// maxDecimals) in the locale's
 /// form: its decimal sign, minus sign and, unless switched off, its digit grouping ("1,234.50").
 QString formatNumber(double value, int decimals, Grouping grouping = Grouping::On);
 

@@ -83,6 +83,24 @@ TEST_F(MainWindowTest, OpenDBOfAFileThatIsNoStationTellsOnceAndChangesNothing)
     }
 }
 
+TEST_F(MainWindowTest, OpenDBOfAStationAnotherProgramHoldsTellsItIsInUse)
+{
+    const QString path = newStation("held.mdb", "Held");
+    store::Database holder = store::Database::open(path);
+    holder.exec("BEGIN EXCLUSIVE");
+    EXPECT_FALSE(window->OpenDB(path));
+    ASSERT_EQ(rt.messages().size(), 1u);
+    const QString text = rt.messages()[0].text;
+    EXPECT_TRUE(text.startsWith(path + " is in use by another program")) << text.toStdString();
+    EXPECT_TRUE(text.contains("database is locked")) << text.toStdString();
+    EXPECT_FALSE(shared.StationConn.isOpen());
+    EXPECT_FALSE(window->Frame1->isVisibleTo(window.get()));
+
+    holder.exec("COMMIT");
+    EXPECT_TRUE(window->OpenDB(path));
+    EXPECT_EQ(window->tbName->text(), "Held");
+}
+
 TEST_F(MainWindowTest, RecordSummaryShowsCountAndDatesAndIsStoredWithTheSettings)
 {
     const QString path = newStation("summary.mdb");

@@ -370,7 +370,6 @@ TEST_F(OutputSettingsTest, IncludePointsFollowsTheBoxAndGraphLimitsAreStored)
     EXPECT_EQ(shared.ChannelSettings.GraphMax[k], 12.25);
 }
 
-} // namespace
 
 TEST(UpDownTest, ArrowsKeepTheHeightTheirBoxIsPlacedAt)
 {
@@ -385,3 +384,38 @@ TEST(UpDownTest, ArrowsKeepTheHeightTheirBoxIsPlacedAt)
     box->resize(60, 30);
     EXPECT_EQ(arrows->height(), 30);
 }
+
+TEST(OutputSettingsPeriodTest, OkStartsTheAnnualPeriodOnTheFirstOfTheChosenMonth)
+{
+    const struct {
+        int kind;
+        QDate picked;
+        double start;
+        double end;
+        const char* name;
+    } cases[] = {
+        {0, QDate(2003, 5, 20), day(2003, 5, 1), day(2004, 4, 30), "annual table, mid-month pick"},
+        {0, QDate(2003, 12, 31), day(2003, 12, 1), day(2004, 11, 30), "annual table, last day of a month"},
+        {3, QDate(2003, 5, 20), day(2003, 5, 20), day(2004, 5, 19), "instantaneous table keeps the day"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime::ScriptedRuntime scripted;
+        runtime::RuntimeGuard guard{scripted};
+        Shared shared;
+        shared.StationInfo.OutputChannel = 1;
+        shared.PeriodStart = day(2002, 3, 15);
+        shared.PeriodCode = "941";
+        shared.ReportKind = c.kind;
+        frmOutputSettings d(shared, {});
+        d.Form_Load();
+        d.DTPicker1->setDate(c.picked);
+        d.cmdOK_Click();
+        EXPECT_FALSE(shared.DialogCancelled);
+        EXPECT_EQ(shared.PeriodStart, c.start);
+        EXPECT_EQ(shared.PeriodEnd, c.end);
+        EXPECT_EQ(shared.PeriodCode, "941");
+    }
+}
+
+} // namespace

@@ -34,10 +34,6 @@ setup::frmImport& ImportSetupFixture::window()
 {
     setup::ImportSetupCallbacks callbacks;
     callbacks.rebuildStationNode = [this] { calls << QStringLiteral("rebuild"); };
-    callbacks.closeStation = [this] {
-        calls << QStringLiteral("close");
-        shared.StationConn.close();
-    };
     w = std::make_unique<setup::frmImport>(shared, callbacks);
     w->Form_Load();
     return *w;

@@ -32,7 +32,7 @@ protected:
     runtime::ScriptedRuntime script;
     runtime::RuntimeGuard guard{script};
     Shared shared;
-    /// What the main window was asked to do, in order: "save", "rebuild", "close".
+    /// What the main window was asked to do, in order: "save", "rebuild".
     QStringList calls;
     std::unique_ptr<setup::frmImport> w;
 };

@@ -5,6 +5,8 @@
 #include "KeyCode.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -150,6 +152,45 @@ TEST_F(CellEditing, RealKeysAndAClickOnOkOnAShownWindow)
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(shared.ChannelSettings.ImportWidth[1], 12);
     EXPECT_EQ(shared.ChannelSettings.ImportWidth[2], 4);
+}
+
+TEST_F(CellEditing, EditorCoversItsCellExactly)
+{
+    w->cmbFileType->setCurrentIndex(2); // a layout with widths
+    w->show();
+    for (int col : {1, 4}) {
+        SCOPED_TRACE(col);
+        g().setRow(3);
+        g().setCol(col);
+        w->MSFlexGrid1_DblClick();
+        const QRect cell = g().visualRect(g().model()->index(2, col - 1));
+        EXPECT_EQ(w->tbSel->geometry(), cell.translated(g().viewport()->mapTo(w.get(), QPoint(0, 0))));
+        EXPECT_FALSE(w->tbSel->hasFrame());
+        EXPECT_EQ(w->tbSel->text(), g().textMatrix(3, col));
+        w->tbSel_KeyDown(grid::KeyEscape, 0);
+    }
+}
+
+TEST_F(CellEditing, AKeyChordTypesNothing)
+{
+    w->show();
+    g().setFocus();
+    g().setRow(2);
+    g().setCol(3);
+    g().setText(QStringLiteral("m"));
+    // Alt+O, a button habit, comes with the plain key's text on X11.
+    QKeyEvent chord(QEvent::KeyPress, Qt::Key_O, Qt::AltModifier, QStringLiteral("o"));
+    QApplication::sendEvent(&g(), &chord);
+    EXPECT_FALSE(w->cellEditor().isOpen());
+    EXPECT_EQ(g().text(), QStringLiteral("m"));
+    EXPECT_TRUE(w->isVisible());
+
+    // Nor in the open editor.
+    w->MSFlexGrid1_DblClick();
+    QKeyEvent inEditor(QEvent::KeyPress, Qt::Key_O, Qt::AltModifier, QStringLiteral("o"));
+    QApplication::sendEvent(w->tbSel, &inEditor);
+    QTest::keyClicks(w->tbSel, QStringLiteral("a"));
+    EXPECT_EQ(w->tbSel->text(), QStringLiteral("ma"));
 }
 
 // A channel table taller than the grid shows: the rule keeps 11 rows above the active row once it

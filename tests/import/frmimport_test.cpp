@@ -1,7 +1,10 @@
 #include "ImportSetupFixture.h"
 
 #include "Grid.h"
+#include "InformationStore.h"
+#include "Database.h"
 #include "StationFile.h"
+#include "StationSchema.h"
 #include "Statement.h"
 #include "TestEnvironment.h"
 #include "UpDown.h"
@@ -9,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -23,6 +27,13 @@ ino_t inodeOf(const QString& path)
 {
     struct stat st {};
     return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The whole file: compaction keeps the inode, so only the bytes tell whether the station was touched.
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList numbered(const QString& prefix, int count)
@@ -77,14 +88,18 @@ TEST_F(ImportSetup, FormLoadShowsTheStationsLayoutAndChannels)
 TEST_F(ImportSetup, OkWithoutChangeCompactsStoresAndRebuildsTheNodeLast)
 {
     makeStation(2);
-    addRecord(37000, {1.5, 2.5});
+    for (int i = 0; i < 2000; ++i)
+        addRecord(37000 + i, {1.5, 2.5});
+    shared.StationConn.db().exec(QStringLiteral("DELETE FROM Records WHERE DateTime > 37000"));
     const ino_t before = inodeOf(shared.DbPath);
+    const qint64 size = QFileInfo(shared.DbPath).size();
     frmImport& f = window();
     f.cmdOK_Click();
 
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(calls, (QStringList{"save", "rebuild"}));
-    EXPECT_NE(inodeOf(shared.DbPath), before) << "the compacted copy replaced the file";
+    EXPECT_EQ(inodeOf(shared.DbPath), before) << "compacted in place";
+    EXPECT_LT(QFileInfo(shared.DbPath).size(), size);
     EXPECT_FALSE(QFile::exists(shared.DbPath + QStringLiteral("zpw")));
     ASSERT_TRUE(shared.StationConn.isOpen());
     EXPECT_EQ(shared.StationConn.path(), shared.DbPath);
@@ -148,7 +163,7 @@ TEST_F(ImportSetup, LoweringSixToFourAsksAndYesDropsTheColumnsWithTheirReadings)
 TEST_F(ImportSetup, DecliningTheDecreaseChangesNothingAndStaysOpen)
 {
     makeStation(3);
-    const ino_t before = inodeOf(shared.DbPath);
+    const QByteArray before = fileBytes(shared.DbPath);
     frmImport& f = window();
     f.updChan->stepBy(-1);
     script.answerMsgBox(runtime::Answer::No);
@@ -156,9 +171,80 @@ TEST_F(ImportSetup, DecliningTheDecreaseChangesNothingAndStaysOpen)
 
     EXPECT_EQ(f.result(), 0);
     EXPECT_TRUE(calls.isEmpty());
-    EXPECT_EQ(inodeOf(shared.DbPath), before);
+    EXPECT_TRUE(fileBytes(shared.DbPath) == before);
     EXPECT_EQ(recordsColumns().size(), 4);
     EXPECT_EQ(shared.StationInfo.NumChannels, 3);
+}
+
+TEST_F(ImportSetup, TheDecreaseQuestionCountsTheChannelsRecordsHolds)
+{
+    // The stored count says 2, but Records holds a third channel with readings.
+    makeStation(2);
+    store::addChannelColumn(shared.StationConn.db(), 3);
+    addRecord(37000, {1, 2, 3});
+
+    frmImport& f = window();
+    script.answerMsgBox(runtime::Answer::No);
+    f.cmdOK_Click();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_TRUE(script.messages()[0].text.startsWith(QStringLiteral("You have decreased the number of channels.")));
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_EQ(channelValues(3), (std::vector<std::optional<double>>{3}));
+
+    frmImport& again = window();
+    again.tbChan->setText(QStringLiteral("3"));
+    again.cmdOK_Click();
+    EXPECT_EQ(script.messages().size(), 1u) << "keeping every channel the table holds asks nothing";
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_EQ(channelValues(3), (std::vector<std::optional<double>>{3}));
+}
+
+TEST_F(ImportSetup, AStationHeldByAnotherProgramIsRefusedAndTheWindowStaysOpen)
+{
+    makeStation(2);
+    addRecord(37000, {1, 2});
+    store::Database other = store::Database::open(shared.DbPath);
+    other.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    const QByteArray before = fileBytes(shared.DbPath);
+    frmImport& f = window();
+    f.tbChan->setText(QStringLiteral("3"));
+    f.cmdOK_Click();
+
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_TRUE(script.messages()[0].text.startsWith(
+        QStringLiteral("The station database could not be compacted, so nothing was changed: ")));
+    EXPECT_TRUE(script.messages()[0].text.contains(QStringLiteral("another program is using it")));
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(fileBytes(shared.DbPath) == before);
+    EXPECT_EQ(shared.StationInfo.NumChannels, 2);
+
+    other.exec(QStringLiteral("ROLLBACK"));
+    f.cmdOK_Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(recordsColumns().size(), 4);
+}
+
+TEST_F(ImportSetup, AStoredChannelCountOutOfRangeOpensWithinRange)
+{
+    const struct Case {
+        int stored;
+        int shown;
+    } cases[] = {{150, 99}, {32767, 99}, {-5, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        makeStation(2);
+        store::Statement set(shared.StationConn.db(), QStringLiteral("UPDATE Information SET channels = ?"));
+        set.bind(1, std::int64_t(c.stored));
+        set.exec();
+        store::StationPanelTexts panel;
+        store::loadStationInfo(shared.StationConn.db(), panel, shared.StationInfo, shared.ChannelSettings);
+
+        frmImport& f = window();
+        EXPECT_EQ(f.tbChan->text(), QString::number(c.shown));
+        EXPECT_EQ(f.MSFlexGrid1->rows(), c.shown + 2);
+        EXPECT_EQ(f.MSFlexGrid1->textMatrix(c.shown + 1, 0), QString::number(c.shown));
+    }
 }
 
 TEST_F(ImportSetup, LoweringThenRaisingBringsBackTheStoredValues)
@@ -174,6 +260,50 @@ TEST_F(ImportSetup, LoweringThenRaisingBringsBackTheStoredValues)
     f.updChan->stepBy(1);
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(5, 1), QStringLiteral("6"));
     EXPECT_EQ(f.MSFlexGrid1->textMatrix(5, 3), QStringLiteral("Temp"));
+}
+
+TEST_F(ImportSetup, ACountTypedThenSteppedFillsEveryRowThatAppears)
+{
+    makeStation(4);
+    shared.ChannelSettings.ImportWidth[3] = 6;
+    shared.ChannelSettings.RecDesc[3] = QStringLiteral("Temp");
+    frmImport& f = window();
+    grid::Grid& g = *f.MSFlexGrid1;
+    f.tbChan->setText(QStringLiteral("6"));
+    f.updChan->stepBy(1);
+    ASSERT_EQ(g.rows(), 9);
+    for (int k : {5, 6, 7}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(g.textMatrix(k + 1, 0), QString::number(k));
+        EXPECT_EQ(g.textMatrix(k + 1, 1), QStringLiteral("9"));
+    }
+    // Down from a typed count, the rows that come back are the stored channels.
+    f.tbChan->setText(QStringLiteral("2"));
+    f.updChan->stepBy(1);
+    ASSERT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.textMatrix(4, 0), QStringLiteral("3"));
+    EXPECT_EQ(g.textMatrix(4, 1), QStringLiteral("6"));
+    EXPECT_EQ(g.textMatrix(4, 3), QStringLiteral("Temp"));
+    f.tbChan->setText(QStringLiteral("5"));
+    f.updChan->stepBy(1);
+    f.cmdOK_Click();
+    EXPECT_EQ(informationColumn(QStringLiteral("importwidth")), (QStringList{"9", "9", "6", "9", "9", "9"}));
+    EXPECT_EQ(informationColumn(QStringLiteral("recdesc")).at(2), QStringLiteral("Temp"));
+}
+
+TEST_F(ImportSetup, AStoredFileTypeOutsideTheLayoutsShowsTheFirstAndOkStoresIt)
+{
+    for (std::int16_t stored : {std::int16_t(4), std::int16_t(-1)}) {
+        SCOPED_TRACE(stored);
+        makeStation(1);
+        shared.StationInfo.ImportType = stored;
+        frmImport& f = window();
+        EXPECT_EQ(f.cmbFileType->currentIndex(), 0);
+        EXPECT_EQ(f.MSFlexGrid1->colWidth(1), 1); // the first layout has no widths
+        f.cmdOK_Click();
+        EXPECT_EQ(shared.StationInfo.ImportType, 0);
+        EXPECT_EQ(informationColumn(QStringLiteral("importtype")).at(0), QStringLiteral("0"));
+    }
 }
 
 TEST_F(ImportSetup, CsvLayoutsHideTheWidthColumnButWidthsAreStored)
@@ -237,7 +367,7 @@ TEST_F(ImportSetup, ACountOrDateWidthThatIsNotANumberIsRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count + std::string(" / ") + c.dateWidth);
         makeStation(1);
-        const ino_t before = inodeOf(shared.DbPath);
+        const QByteArray before = fileBytes(shared.DbPath);
         const std::size_t shown = script.messages().size();
         calls.clear();
         frmImport& f = window();
@@ -248,7 +378,7 @@ TEST_F(ImportSetup, ACountOrDateWidthThatIsNotANumberIsRefused)
         EXPECT_EQ(script.messages().back().text, QString::fromLatin1(c.message));
         EXPECT_EQ(f.result(), 0);
         EXPECT_TRUE(calls.isEmpty());
-        EXPECT_EQ(inodeOf(shared.DbPath), before);
+        EXPECT_TRUE(fileBytes(shared.DbPath) == before);
         EXPECT_EQ(shared.StationInfo.NumChannels, 1);
     }
 }
@@ -332,7 +462,7 @@ TEST_F(ImportSetup, ShowImportSetupRunsTheWindowModally)
         f.cmdOK_Click();
         return f.result();
     });
-    setup::showImportSetup(shared, {[this] { calls << QStringLiteral("rebuild"); }, {}});
+    setup::showImportSetup(shared, {[this] { calls << QStringLiteral("rebuild"); }});
     ASSERT_EQ(script.modals().size(), 1u);
     EXPECT_EQ(script.modals()[0].objectName, QStringLiteral("frmImport"));
     EXPECT_EQ(script.modals()[0].windowTitle, QStringLiteral("Import Setup - Creek"));

@@ -1,6 +1,7 @@
 #include "Grid.h"
 #include "KeyCode.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -52,9 +53,12 @@ TEST_F(GridEvents, ClickMovesTheActiveCellAndShiftClickExtendsTheSelection)
     EXPECT_EQ(clicks.count(), 2);
 }
 
-TEST_F(GridEvents, DoubleClickRaisesOneDoubleClickOnTheCell)
+TEST_F(GridEvents, DoubleClickRaisesOneClickAndOneDoubleClickOnTheCell)
 {
+    // The desktop's double click: a click, then a press that is also the double click, then a release.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centre(3, 3));
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, centre(3, 3));
+    EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(doubleClicks.count(), 1);
     EXPECT_EQ(g.row(), 3);
     EXPECT_EQ(g.col(), 3);
@@ -89,6 +93,26 @@ TEST_F(GridEvents, PrintableKeyRaisesKeyDownThenKeyPress)
     ASSERT_EQ(keyPresses.count(), 2);
     EXPECT_EQ(keyPresses[1][0].toInt(), 'A');
     EXPECT_EQ(g.row(), 1); // typing does not move or search
+}
+
+TEST_F(GridEvents, ChordsWithAltCtrlOrMetaTypeNothing)
+{
+    // X11 gives such chords the text of the plain key, or a control character.
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    } chords[] = {{Qt::AltModifier, "r"}, {Qt::AltModifier | Qt::ShiftModifier, "R"}, {Qt::ControlModifier, "\x12"},
+                  {Qt::ControlModifier, "r"}, {Qt::MetaModifier, "r"}};
+    for (const auto& c : chords) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_R, c.modifiers, QString::fromLatin1(c.text));
+        QApplication::sendEvent(&g, &press);
+    }
+    EXPECT_EQ(keyDowns.count(), 5);
+    EXPECT_EQ(keyPresses.count(), 0);
+    QKeyEvent keypad(QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, QStringLiteral("7"));
+    QApplication::sendEvent(&g, &keypad);
+    ASSERT_EQ(keyPresses.count(), 1);
+    EXPECT_EQ(keyPresses[0][0].toInt(), '7');
 }
 
 TEST_F(GridEvents, DeleteRaisesKeyDownOnly)

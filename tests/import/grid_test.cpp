@@ -299,6 +299,21 @@ TEST_F(ShownGrid, CellGeometryIsOfTheActiveCellAsShown)
     EXPECT_EQ(g.cellHeight(), 300);
 }
 
+TEST_F(ShownGrid, CellRectIsTheAreaInsideTheGridLinesAsShown)
+{
+    const int frame = g.frameWidth();
+    // 15 twips a pixel: column 2 starts 100 pixels in, rows are 16 pixels with their line.
+    EXPECT_EQ(g.cellRect(3, 2), QRect(frame + 20 + 80, frame + 20 + 2 * 16, 99, 15));
+    EXPECT_EQ(g.cellRect(3, 2, 3), QRect(frame + 20 + 80, frame + 20 + 2 * 16, 99, 3 * 16 - 1));
+    const int last = g.rows() - 1;
+    EXPECT_EQ(g.cellRect(last - 1, 1, 3).height(), 3 * 16 - 1); // past the last row at the row's height
+    EXPECT_EQ(g.cellRect(0, 0), QRect(frame, frame, 20, 20));
+    g.setTopRow(2);
+    EXPECT_EQ(g.cellRect(3, 2).top(), frame + 20 + 16);
+    g.setColWidth(1, 1);
+    EXPECT_EQ(g.cellRect(3, 1).width(), 0); // a hidden column
+}
+
 TEST_F(ShownGrid, RowsAreVisibleOnlyWhileShownWhole)
 {
     EXPECT_EQ(g.topRow(), 1);

@@ -5,7 +5,8 @@
 #include "KeyCode.h"
 #include "Twips.h"
 
-#include <QPlainTextEdit>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTest>
@@ -82,21 +83,36 @@ TEST_F(JournalEditing, EditorOpensOnlyOnEditableColumnsButEveryTryMarksChanged)
     EXPECT_EQ(script.messages()[0].text, QStringLiteral("Save changes?"));
 }
 
-TEST_F(JournalEditing, EditorPlacementAndTheTallNotesEditor)
+TEST_F(JournalEditing, EditorCoversItsCellExactlyAndShowsItsTextWhole)
 {
     w->show();
-    g().setRow(1);
-    g().setCol(Logger);
-    w->MSFlexGrid1_DblClick();
-    const int cellHeight = g().cellHeight();
-    EXPECT_NEAR(runtime::pixelsToTwipsY(w->tbSel->height()), cellHeight - 30, 15);
-    EXPECT_NEAR(runtime::pixelsToTwipsX(w->tbSel->width()), g().cellWidth() - 60, 15);
-    w->tbSel_KeyDown(grid::KeyEscape, 0);
-
+    auto onWindow = [&](const QRect& shown) { return shown.translated(g().viewport()->mapTo(w.get(), QPoint(0, 0))); };
+    struct Case {
+        int row;
+        int col;
+        int rowsHigh;
+    } cases[] = {{1, Logger, 1}, {1, Notes, 3}, {25, Date, 1}, {30, Notes, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " col " << c.col);
+        g().setTopRow(c.row < 20 ? 1 : 20);
+        g().setRow(c.row);
+        g().setCol(c.col);
+        w->MSFlexGrid1_DblClick();
+        ASSERT_TRUE(w->cellEditor().isOpen());
+        const QRect cell = onWindow(g().visualRect(g().model()->index(c.row - 1, c.col - 1)));
+        const QRect rowBelow = g().visualRect(g().model()->index(c.row, c.col - 1));
+        EXPECT_EQ(w->tbSel->geometry().topLeft(), cell.topLeft());
+        EXPECT_EQ(w->tbSel->width(), cell.width());
+        EXPECT_EQ(w->tbSel->height(), cell.height() + (c.rowsHigh - 1) * (rowBelow.height() + 1));
+        // The text area keeps a whole line of the grid's face, however low the cell.
+        EXPECT_GE(w->tbSel->viewport()->height(), w->tbSel->fontMetrics().height());
+        EXPECT_EQ(w->tbSel->frameWidth(), 0);
+        w->tbSel_KeyDown(grid::KeyEscape, 0);
+    }
+    g().setTopRow(1);
     g().setRow(1);
     g().setCol(Notes);
     w->MSFlexGrid1_DblClick();
-    EXPECT_NEAR(runtime::pixelsToTwipsY(w->tbSel->height()), 3 * cellHeight - 90, 15);
     EXPECT_EQ(w->tbSel->toPlainText(), QStringLiteral("first"));
     w->tbSel_KeyDown(grid::KeyEscape, 0);
 
@@ -199,21 +215,100 @@ TEST_F(JournalEditing, CopyPutsHeadingsAboveTheBlock)
     EXPECT_FALSE(w->Changed());
 }
 
-TEST_F(JournalEditing, PasteFillsTheSelectionWithoutLineFeeds)
+TEST_F(JournalEditing, PasteKeepsRowsApartWhateverTheLineEnds)
 {
-    script.setClipboardText(QStringLiteral("4/2/2002\t3\t3.5\r\n4/3/2002\t4\t4.25\r\n"));
-    g().setRow(5);
-    g().setCol(Date);
-    g().setRowSel(6);
-    g().setColSel(Actual);
-    w->mnuEditPaste_Click();
-    EXPECT_TRUE(w->Changed());
-    EXPECT_EQ(g().textMatrix(5, Date), QStringLiteral("4/2/2002"));
-    EXPECT_EQ(g().textMatrix(5, Actual), QStringLiteral("3.5"));
-    EXPECT_EQ(g().textMatrix(6, Date), QStringLiteral("4/3/2002"));
-    EXPECT_EQ(g().textMatrix(6, Actual), QStringLiteral("4.25"));
-    EXPECT_EQ(g().textMatrix(7, Date), QString());
-    EXPECT_EQ(g().textMatrix(5, Offset), QString()); // recomputed when an editor next closes
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"CR LF", "4/2/2002\t3\t3.5\r\n4/3/2002\t4\t4.25\r\n"},
+        {"LF, as Linux programs put it", "4/2/2002\t3\t3.5\n4/3/2002\t4\t4.25\n"},
+        {"CR", "4/2/2002\t3\t3.5\r4/3/2002\t4\t4.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window();
+        script.setClipboardText(QString::fromLatin1(c.text));
+        g().setRow(5);
+        g().setCol(Date);
+        g().setRowSel(6);
+        g().setColSel(Actual);
+        w->mnuEditPaste_Click();
+        EXPECT_TRUE(w->Changed());
+        EXPECT_EQ(rowTexts(5), (QStringList{"", "4/2/2002", "3", "3.5", "", "", ""}));
+        EXPECT_EQ(rowTexts(6), (QStringList{"", "4/3/2002", "4", "4.25", "", "", ""}));
+        EXPECT_EQ(rowTexts(7), QStringList(7, QString()));
+        EXPECT_EQ(g().textMatrix(5, Offset), QString()); // recomputed when an editor next closes
+    }
+}
+
+TEST_F(JournalEditing, RowCommandsWithTheEditorOpenWriteIntoNoOtherEntry)
+{
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const QStringList row2 = rowTexts(2);
+    g().setTextMatrix(3, Date, QStringLiteral("3/17/2002"));
+    g().setTextMatrix(3, Discharge, QStringLiteral("4.5"));
+    const QStringList row3 = rowTexts(3);
+
+    // Delete Row: the typing goes with the row it was typed into.
+    g().setRow(2);
+    g().setCol(Discharge);
+    w->MSFlexGrid1_KeyPress('9');
+    ASSERT_TRUE(w->cellEditor().isOpen());
+    w->mnuEditDel_Click();
+    EXPECT_FALSE(w->cellEditor().isOpen());
+    EXPECT_EQ(rowTexts(2), row3);
+    EXPECT_EQ(rowTexts(3), QStringList(7, QString()));
+
+    // Insert Row drops the typing and moves the entry down whole.
+    g().setRow(2);
+    g().setCol(Notes);
+    w->MSFlexGrid1_KeyPress('z');
+    ASSERT_TRUE(w->cellEditor().isOpen());
+    w->mnuEditIns_Click();
+    EXPECT_FALSE(w->cellEditor().isOpen());
+    EXPECT_EQ(rowTexts(2), QStringList(7, QString()));
+    EXPECT_EQ(rowTexts(3), row3);
+    w->tbSel->setFocus(); // a late focus change commits nothing
+    g().setFocus();
+    EXPECT_EQ(rowTexts(2), QStringList(7, QString()));
+    EXPECT_EQ(rowTexts(3), row3);
+    EXPECT_NE(row2, row3);
+}
+
+TEST_F(JournalEditing, DoubleClickOnUseTogglesOnce)
+{
+    w->show();
+    const QPoint centre = g().visualRect(g().model()->index(4, Use - 1)).center();
+    // A double click comes as a click, then a press that is also the double click, then a release.
+    QTest::mouseClick(g().viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(g().viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(g().textMatrix(5, Use), QStringLiteral(" x"));
+    EXPECT_FALSE(w->cellEditor().isOpen());
+    QTest::mouseClick(g().viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(g().textMatrix(5, Use), QString());
+}
+
+TEST_F(JournalEditing, AKeyChordTypesNothingIntoTheGrid)
+{
+    w->show();
+    g().setFocus();
+    g().setRow(1);
+    g().setCol(Logger);
+    for (Qt::KeyboardModifier chord : {Qt::AltModifier, Qt::ControlModifier, Qt::MetaModifier}) {
+        SCOPED_TRACE(chord);
+        // X11 gives Alt+R the text of the plain key.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_R, chord, QStringLiteral("r"));
+        QApplication::sendEvent(&g(), &press);
+        EXPECT_FALSE(w->cellEditor().isOpen());
+        EXPECT_EQ(g().textMatrix(1, Logger), QStringLiteral("1.25"));
+    }
+    QKeyEvent shifted(QEvent::KeyPress, Qt::Key_R, Qt::ShiftModifier, QStringLiteral("R"));
+    QApplication::sendEvent(&g(), &shifted);
+    ASSERT_TRUE(w->cellEditor().isOpen());
+    EXPECT_EQ(w->tbSel->toPlainText(), QStringLiteral("R"));
 }
 
 TEST_F(JournalEditing, EnterKeepsTheActiveRowInView)

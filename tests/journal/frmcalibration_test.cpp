@@ -168,6 +168,14 @@ TEST_F(JournalWindow, FaultKeepsTheWindowOpenWithTheEdits)
     EXPECT_TRUE(shared.DialogCancelled);
     EXPECT_EQ(g().textMatrix(1, Use), QStringLiteral(" x"));
 
+    // A text that is no number would be stored as 0: the same fault.
+    g().setTextMatrix(1, Actual, QStringLiteral("n/a"));
+    script.answerMsgBox(Answer::Yes);
+    w->mnuFileExit_Click();
+    ASSERT_EQ(script.messages().size(), 4u);
+    EXPECT_EQ(script.messages()[3].text, QStringLiteral("All selected rows must have values for logger and actual."));
+    EXPECT_EQ(closed()->count(), 0);
+
     // Corrected, the journal saves; the row with notes but no date is not stored.
     g().setTextMatrix(1, Actual, QStringLiteral("2.5"));
     script.answerMsgBox(Answer::Yes);

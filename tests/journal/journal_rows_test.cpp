@@ -42,6 +42,15 @@ TEST(CheckJournal, ReportsTheFirstFaultInPassOrder)
         {"UnusedWithoutValues", {dated(a, {}, {}, {})}, JournalFault::None},
         {"OtherMarkIsNotUsed", {dated(a, QStringLiteral("x"), {}, {})}, JournalFault::None},
         {"UsedWithoutDateIsDropped", {dated({}, UseMark, {}, {})}, JournalFault::None},
+        {"UsedWithTextForLogger", {dated(a, UseMark, QStringLiteral("dry"), QStringLiteral("1"))},
+         JournalFault::MissingValue},
+        {"UsedWithUnitsAfterActual", {dated(a, UseMark, QStringLiteral("1"), QStringLiteral("1.5m"))},
+         JournalFault::MissingValue},
+        {"UsedWithBlankActual", {dated(a, UseMark, QStringLiteral("1"), QStringLiteral(" "))},
+         JournalFault::MissingValue},
+        {"UsedWithLocaleAndPlainNumbers", {dated(a, UseMark, QStringLiteral(" 1,234.5 "), QStringLiteral("-.5E1"))},
+         JournalFault::None},
+        {"UnusedWithText", {dated(a, {}, QStringLiteral("dry"), QStringLiteral("n/a"))}, JournalFault::None},
         {"BadDateInRow5BeforeMissingInRow6",
          {dated(a), dated(b), dated(QStringLiteral("3/17/2002")), dated(QStringLiteral("3/18/2002")),
           dated(QStringLiteral("soon")), dated(QStringLiteral("3/19/2002"), UseMark, {}, {})},
@@ -94,6 +103,18 @@ TEST(CellNumber, ReadsTheNumberTheCellShows)
     EXPECT_DOUBLE_EQ(cellNumber(QStringLiteral("1,5")), 1.5);
     EXPECT_DOUBLE_EQ(cellNumber(QStringLiteral("1.5")), 1.5);
     EXPECT_EQ(offsetText(QStringLiteral("1,25"), QStringLiteral("1,5"), 2), QStringLiteral("0,25"));
+}
+
+TEST(IsCellNumber, TakesTheLocalesFormAndPlainDecimalsOnly)
+{
+    testsupport::LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+    for (const char* number : {"1,5", "1.234,5", "1.5", "-0.25", "+3", "2.", ".5", "1e3", " 7 "})
+        EXPECT_TRUE(isCellNumber(QString::fromLatin1(number))) << number;
+    for (const char* other : {"", " ", "dry", "1.5m", "&H10", "1 2", "1,2,3.4", "."})
+        EXPECT_FALSE(isCellNumber(QString::fromLatin1(other))) << other;
+    // What passes is stored as the number it shows.
+    EXPECT_DOUBLE_EQ(cellNumber(QStringLiteral("-0.25")), -0.25);
+    EXPECT_DOUBLE_EQ(cellNumber(QStringLiteral("1.234,5")), 1234.5);
 }
 
 TEST(EntriesToSave, KeepsDatedRowsInOrderWithEmptyCellsMissing)

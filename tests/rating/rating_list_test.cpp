@@ -56,6 +56,8 @@ TEST_F(RatingList, NewStationShowsOnlyTheHeadingRow)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rating - Mill Creek Stage"));
     EXPECT_EQ(w->lblRecDesc->text(), QStringLiteral("Stage"));
     EXPECT_EQ(w->lblRecLabel->text(), QStringLiteral("ft"));
+    EXPECT_EQ(w->lblRecDesc->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->lblRecLabel->textFormat(), Qt::PlainText);
     EXPECT_EQ(g().rows(), 1);
     EXPECT_EQ(g().cols(), 5);
     EXPECT_EQ(row(0), (QStringList{"", "DateTime", "Rating", "", "Notes"}));
@@ -270,19 +272,19 @@ TEST_F(RatingList, AFailedRefillIsReportedAndTheListKeepsWhatItShowed)
     window();
     const QStringList equation = row(1);
     const QStringList table = row(2);
-    // Another program holds the station file: the deletion and the refill after it both fail.
+    g().setRow(1);
+    // Another program holds the station file past the wait for it.
     store::Database other = store::Database::open(shared.DbPath);
     other.exec("BEGIN EXCLUSIVE");
 
-    w->mnuDeleteRow_Click();
+    w->FillGrid();
 
-    ASSERT_EQ(script.messages().size(), 2u);
-    EXPECT_TRUE(script.messages()[0].text.startsWith(QStringLiteral("The rating could not be deleted.")));
-    EXPECT_TRUE(script.messages()[1].text.startsWith(QStringLiteral("The ratings of this station could not be read.")));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_TRUE(script.messages()[0].text.startsWith(QStringLiteral("The ratings of this station could not be read.")));
     EXPECT_EQ(g().rows(), 3);
     EXPECT_EQ(row(1), equation);
     EXPECT_EQ(row(2), table);
-    EXPECT_EQ(g().row(), 2);
+    EXPECT_EQ(g().row(), 1);
     other.exec("ROLLBACK");
     EXPECT_EQ(headers().size(), 2u);
 }

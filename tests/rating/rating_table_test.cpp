@@ -6,6 +6,7 @@
 #include "Statement.h"
 #include "frmConversionT.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -183,17 +184,28 @@ TEST_F(TableEditor, AFailedSaveKeepsTheStoredTableAndTheWindowOpen)
     EXPECT_EQ(points().size(), 2u);
 }
 
-TEST_F(TableEditor, PasteFillsTheSelectedBlockWithoutLineFeedsAndCopyGivesItBack)
+TEST_F(TableEditor, PasteKeepsRowsApartWhateverTheLineEndsAndCopyGivesThemBack)
 {
-    window();
-    script.setClipboardText(QStringLiteral("1.5\t20\r\n2.5\t45\r\n"));
-    at(1, 1);
-    g().setRowSel(2);
-    g().setColSel(2);
-    w->cmdPaste_Click();
-    EXPECT_EQ(pointRow(1), (QStringList{"1.5", "20"}));
-    EXPECT_EQ(pointRow(2), (QStringList{"2.5", "45"}));
-    EXPECT_EQ(pointRow(3), (QStringList{"", ""}));
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"CR LF", "1.5\t20\r\n2.5\t45\r\n"},
+        {"LF, as Linux programs put it", "1.5\t20\n2.5\t45\n"},
+        {"CR", "1.5\t20\r2.5\t45"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window();
+        script.setClipboardText(QString::fromLatin1(c.text));
+        at(1, 1);
+        g().setRowSel(2);
+        g().setColSel(2);
+        w->cmdPaste_Click();
+        EXPECT_EQ(pointRow(1), (QStringList{"1.5", "20"}));
+        EXPECT_EQ(pointRow(2), (QStringList{"2.5", "45"}));
+        EXPECT_EQ(pointRow(3), (QStringList{"", ""}));
+    }
 
     at(2, 1);
     w->cmdPaste_Click(); // a single cell takes one value
@@ -204,6 +216,47 @@ TEST_F(TableEditor, PasteFillsTheSelectedBlockWithoutLineFeedsAndCopyGivesItBack
     g().setColSel(2);
     w->cmdCopy_Click();
     EXPECT_EQ(script.clipboardText(), QStringLiteral("1.5\t20\r1.5\t45"));
+}
+
+TEST_F(TableEditor, RowCommandsCommitTheOpenEditorIntoItsOwnRowFirst)
+{
+    window();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    setPoint(1, "1", "10");
+    setPoint(2, "2", "20");
+    setPoint(3, "3", "30");
+
+    at(2, 2);
+    w->MSFlexGrid1_KeyPress('9');
+    ASSERT_TRUE(w->cellEditor().isOpen());
+    w->cmdDel_Click(); // the typing goes with the row it was typed into
+    EXPECT_FALSE(w->cellEditor().isOpen());
+    EXPECT_EQ(pointRow(1), (QStringList{"1", "10"}));
+    EXPECT_EQ(pointRow(2), (QStringList{"3", "30"}));
+    EXPECT_EQ(pointRow(3), (QStringList{"", ""}));
+
+    at(1, 2);
+    w->MSFlexGrid1_KeyPress('8');
+    w->cmdIns_Click(); // the typed point moves down with its row
+    EXPECT_FALSE(w->cellEditor().isOpen());
+    EXPECT_EQ(pointRow(1), (QStringList{"", ""}));
+    EXPECT_EQ(pointRow(2), (QStringList{"1", "8"}));
+    EXPECT_EQ(pointRow(3), (QStringList{"3", "30"}));
+}
+
+TEST_F(TableEditor, EditorCoversItsCellExactly)
+{
+    window();
+    w->show();
+    setPoint(2, "2.5", "45.25");
+    at(2, 2);
+    w->MSFlexGrid1_DblClick();
+    const QRect cell = g().visualRect(g().model()->index(1, 1));
+    EXPECT_EQ(w->tbSel->geometry(), cell.translated(g().viewport()->mapTo(w.get(), QPoint(0, 0))));
+    EXPECT_FALSE(w->tbSel->hasFrame());
+    EXPECT_EQ(w->tbSel->text(), QStringLiteral("45.25"));
 }
 
 TEST_F(TableEditor, TypedDigitOpensTheEditorAndDownCommitsAndMoves)

@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace reports;
@@ -157,17 +159,21 @@ protected:
     static inline int serial = 0;
 };
 
-TEST_F(AnnualPrintWindowTest, PrintPutsTheTableOnOneLandscapePage)
+int printButton(QDialog& d)
+{
+    dynamic_cast<frmAnnualTPrint&>(d).cmdOK_Click();
+    return QDialog::Accepted;
+}
+
+TEST_F(AnnualPrintWindowTest, PrintPutsTheTableOnOneLandscapePageOfAPrinterDevice)
 {
     frmAnnualT w(shared, {});
     w.Form_Load();
-    script.onModal([](QDialog& d) {
-        auto& dialog = dynamic_cast<frmAnnualTPrint&>(d);
-        dialog.cmdOK_Click();
-        return 1;
-    });
+    script.setPrinterIsDevice(true);
+    script.onModal(printButton);
     w.mnuFilePrint->trigger();
 
+    EXPECT_TRUE(script.printDialogs().empty()); // a printer device prints without asking
     const QString text = pdfText();
     EXPECT_TRUE(text.contains("Mill Creek - Daily Mean Stage (ft)"));
     EXPECT_TRUE(text.contains("Jan-2002 to Dec-2002"));
@@ -181,29 +187,96 @@ TEST_F(AnnualPrintWindowTest, PrintPutsTheTableOnOneLandscapePage)
     EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
 }
 
-TEST_F(AnnualPrintWindowTest, CancelPrintsNothingAndLeavesThePrinterAlone)
+TEST_F(AnnualPrintWindowTest, CancelAndTheCloseBoxPrintNothingAndLeaveThePrinterAlone)
 {
-    frmAnnualT w(shared, {});
-    w.Form_Load();
-    script.onModal([](QDialog& d) {
-        dynamic_cast<frmAnnualTPrint&>(d).cmdCancel_Click();
-        return 0;
-    });
-    w.mnuFilePrint->trigger();
-    EXPECT_FALSE(QFile::exists(script.printFile()));
-    EXPECT_EQ(script.printer().pageLayout().orientation(), QPageLayout::Portrait);
+    const struct {
+        std::function<int(QDialog&)> answer;
+        const char* name;
+    } cases[] = {{[](QDialog& d) {
+                      dynamic_cast<frmAnnualTPrint&>(d).cmdCancel_Click();
+                      return int(QDialog::Rejected);
+                  },
+                  "Cancel"},
+                 {[](QDialog&) { return int(QDialog::Rejected); }, "close box"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmAnnualT w(shared, {});
+        w.Form_Load();
+        script.setPrinterIsDevice(true);
+        shared.DialogCancelled = false;
+        shared.PrintTotals = true;
+        script.onModal(c.answer);
+        w.mnuFilePrint->trigger();
+        EXPECT_FALSE(QFile::exists(script.printFile()));
+        EXPECT_EQ(script.printer().pageLayout().orientation(), QPageLayout::Portrait);
+        EXPECT_TRUE(shared.PrintTotals);
+    }
 }
 
-TEST_F(AnnualPrintWindowTest, CloseBoxPrintsWithTheSwitchesOfTheLastOK)
+// A printer that writes a file (an earlier print to PDF) or none at all gets the print dialog first, so
+// that no earlier printout is replaced unasked.
+TEST_F(AnnualPrintWindowTest, APrinterWithoutDeviceAsksFirstAndACancelKeepsTheEarlierFile)
+{
+    QFile earlier(script.printFile());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    ASSERT_EQ(earlier.write("earlier printout"), 16);
+    earlier.close();
+
+    frmAnnualT w(shared, {});
+    w.Form_Load();
+    script.onModal(printButton);
+    script.answerPrintDialog(false);
+    w.mnuFilePrint->trigger();
+    ASSERT_EQ(script.printDialogs().size(), 1u);
+    EXPECT_EQ(script.printDialogs()[0].request.orientation, runtime::Orientation::Landscape);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier printout");
+    earlier.close();
+    EXPECT_TRUE(script.messages().empty());
+
+    script.onModal(printButton);
+    script.answerPrintDialog(true);
+    w.mnuFilePrint->trigger();
+    EXPECT_EQ(script.printDialogs().size(), 2u);
+    EXPECT_TRUE(pdfText().contains("Jan-2002 to Dec-2002"));
+}
+
+// Qt leaves a printer whose document failed to start marked active; every later print then wrote
+// nothing and said nothing.
+TEST_F(AnnualPrintWindowTest, AFailedPrintLeavesPrintingUsable)
 {
     frmAnnualT w(shared, {});
     w.Form_Load();
-    shared.DialogCancelled = false;
-    w.mnuFilePrint->trigger(); // the scripted dialog closes without either button
+    const QString good = script.printFile();
+    script.setPrinterIsDevice(true);
+    script.setPrintFile(QString()); // no printer set up
+    script.onModal(printButton);
+    w.mnuFilePrint->trigger();
+    EXPECT_EQ(messageTexts(), QStringList({"The printer could not start a document."}));
+
+    script.setPrintFile(good);
+    EXPECT_EQ(script.printFile(), good);
+    script.onModal(printButton);
+    w.mnuFilePrint->trigger();
+    EXPECT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(pdfText().contains("Jan-2002 to Dec-2002"));
+}
+
+TEST_F(AnnualPrintWindowTest, ANewPeriodWithoutDaysShowsAndPrintsNoStalePeak)
+{
+    frmAnnualT w(shared, {});
+    w.Form_Load();
+    EXPECT_EQ(w.tbPMax->text(), "3.00 ft on Mar 5, 2002");
+    period(at(2010, 1, 1), at(2010, 12, 31));
+    w.FillGrid();
+    EXPECT_EQ(w.tbPMax->text(), "");
+
+    script.setPrinterIsDevice(true);
+    script.onModal(printButton);
+    w.mnuFilePrint->trigger();
     const QString text = pdfText();
-    EXPECT_TRUE(text.contains("Jan-2002 to Dec-2002"));
-    EXPECT_FALSE(text.contains("Instantaneous Peak"));
-    EXPECT_FALSE(text.contains("Total (x1)"));
+    EXPECT_TRUE(text.contains("Jan-2010 to Dec-2010"));
+    EXPECT_FALSE(text.contains("Mar 5, 2002"));
 }
 
 } // namespace

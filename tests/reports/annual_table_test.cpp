@@ -1,6 +1,7 @@
 #include "AnnualTable.h"
 
 #include "DayNumber.h"
+#include "NumberWriting.h"
 #include "TestEnvironment.h"
 
 #include <QStringList>
@@ -81,6 +82,35 @@ TEST(AnnualTableTest, CommaDecimalLocaleReadsItsOwnCellsBack)
                                           AnnualStatistic::Means, {1, 2, 1, ""});
     EXPECT_EQ(column(cells, 2, 2, 3), QStringList({"2,50", "1.234,50"}));
     EXPECT_EQ(column(cells, 2, 34, 37), QStringList({"618,50", "2,5", "1234,5", "1.237,00"}));
+}
+
+// The figures come from the numbers the cells show, so a locale whose texts do not read back as
+// three-digit groups (Indian lakh grouping, Arabic-Indic digits) still gets every day counted.
+TEST(AnnualTableTest, MonthAndYearFiguresHoldInEveryLocale)
+{
+    const struct {
+        QLocale locale;
+        const char* name;
+    } locales[] = {{QLocale(QLocale::English, QLocale::India), "en_IN"},
+                   {QLocale(QLocale::Arabic, QLocale::Egypt), "ar_EG"},
+                   {QLocale(QLocale::German, QLocale::Germany), "de_DE"},
+                   {QLocale(QLocale::English, QLocale::UnitedStates), "en_US"}};
+    const DailySeriesData s =
+        series({{day(2002, 1, 1), 123456.784}, {day(2002, 1, 2), 1000000}, {day(2002, 1, 3), 2.5}});
+    for (const auto& l : locales) {
+        SCOPED_TRACE(l.name);
+        testsupport::LocaleGuard guard(l.locale);
+        const AnnualCells cells = annualCells(s, AnnualStatistic::Means, {1, 2, 2, ""});
+        const QStringList figures{text::formatNumber(374486.43, 2), text::generalNumber(2.5),
+                                  text::generalNumber(1000000), text::formatNumber(2246918.56, 2)};
+        EXPECT_EQ(column(cells, 2, 34, 37), figures);
+        // One month: the year repeats the month's figures as shown.
+        EXPECT_EQ(column(cells, 14, 34, 37), figures);
+    }
+    testsupport::LocaleGuard india(QLocale(QLocale::English, QLocale::India));
+    const AnnualCells cells = annualCells(s, AnnualStatistic::Means, {1, 2, 1, ""});
+    EXPECT_EQ(column(cells, 2, 2, 4), QStringList({"1,23,456.78", "10,00,000.00", "2.50"}));
+    EXPECT_EQ(column(cells, 2, 34, 37), QStringList({"3,74,486.43", "2.5", "1000000", "11,23,459.28"}));
 }
 
 TEST(AnnualTableTest, EachStatisticFillsTheDayCellsFromItsOwnSeries)

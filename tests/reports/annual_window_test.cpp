@@ -74,7 +74,7 @@ TEST_F(AnnualWindowTest, EveryReadingOfTheLastDayCountsAndNoneOfTheNext)
     EXPECT_EQ(w.MSFlexGrid1->textMatrix(2, 2), "1.00");
 }
 
-TEST_F(AnnualWindowTest, AnEmptyPeriodKeepsHeadingsAndLeavesThePeakBoxAsItWas)
+TEST_F(AnnualWindowTest, AnEmptyPeriodKeepsHeadingsAndShowsNoPeak)
 {
     addRecord(at(2005, 1, 1), 1.0);
     frmAnnualT w(shared, {});
@@ -110,6 +110,30 @@ TEST_F(AnnualWindowTest, EscOnTheGridClosesNothing)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(w.MSFlexGrid1, &esc);
     EXPECT_TRUE(w.isVisible());
+}
+
+// The first title line was cut at its design width, so the unit at its end never showed.
+TEST_F(AnnualWindowTest, TheFirstTitleLineShowsItsWholeTextBesideThePeakBox)
+{
+    addRecord(at(2002, 7, 1, 12), 1.0);
+    const struct {
+        const char* station;
+        bool grows;
+    } cases[] = {{"Mill Creek", false}, {"Mill Creek below the old county road bridge at Harlow Farm", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.station);
+        shared.ChannelSettings.RecSta[1] = c.station;
+        frmAnnualT w(shared, {});
+        w.Form_Load();
+        w.show();
+        const QRect title = w.lblTitle1->geometry();
+        EXPECT_GE(title.width(), w.lblTitle1->fontMetrics().horizontalAdvance(w.lblTitle1->text()));
+        EXPECT_LT(title.right(), w.Label7->x());
+        EXPECT_EQ(w.tbPMax->x(), w.Label7->x());
+        // A title that fits keeps the design layout.
+        EXPECT_EQ(w.Label7->x() == runtime::twipsToPixelsX(4560), !c.grows);
+        EXPECT_EQ(title.width() == runtime::twipsToPixelsX(3495), !c.grows);
+    }
 }
 
 TEST_F(AnnualWindowTest, ClosingRemembersTheNormalPlaceAndAlwaysTheState)

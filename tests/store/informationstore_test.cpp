@@ -3,6 +3,7 @@
 #include "ResultSet.h"
 #include "SqlNames.h"
 #include "StationSchema.h"
+#include "Statement.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -222,4 +223,39 @@ TEST_F(InformationStoreTest, SavingTellsOfALockedFileButNotOfAMissingColumn)
     EXPECT_FALSE(store::saveStationInfo(db, panel, info, settings).isEmpty());
     other.exec("ROLLBACK");
     EXPECT_EQ(cell(db, "Name", 1).toString(), "Creek");
+}
+
+TEST_F(InformationStoreTest, StoredValuesNoWindowCouldUseAreBroughtIntoRange)
+{
+    const struct Case {
+        int channels, outputChannel, digits;
+        int wantChannels, wantOutput, wantDigits;
+        const char* panel;
+        const char* name;
+    } cases[] = {
+        {150, 120, 32767, 99, 99, 15, "99", "above"},
+        {32767, 3, 16, 99, 3, 15, "99", "highest16Bit"},
+        {-5, -2, -5, 1, 1, 0, "1", "negative"},
+        {0, 0, 0, 1, 1, 0, "1", "zero"},
+        {3, 7, 15, 3, 3, 15, "3", "outputBeyondTheCount"},
+        {3, 2, 4, 3, 2, 4, "3", "inRange"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Database db = station(3);
+        store::Statement set(db, "UPDATE Information SET channels = ?, outputchannel = ? "
+                                 "WHERE rowid = (SELECT min(rowid) FROM Information)");
+        set.bind(1, std::int64_t(c.channels));
+        set.bind(2, std::int64_t(c.outputChannel));
+        set.exec();
+        store::Statement digits(db, "UPDATE Information SET digitsout = ?");
+        digits.bind(1, std::int64_t(c.digits));
+        digits.exec();
+        info = {};
+        load(db);
+        EXPECT_EQ(info.NumChannels, c.wantChannels);
+        EXPECT_EQ(info.OutputChannel, c.wantOutput);
+        EXPECT_EQ(settings.DigitsOut[1], c.wantDigits);
+        EXPECT_EQ(panel.Channels, QString::fromLatin1(c.panel));
+    }
 }

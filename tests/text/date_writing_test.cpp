@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 double at(int y, int m, int d, int h = 0, int min = 0, int s = 0)
@@ -79,6 +81,36 @@ TEST(DateWriting, FixedPatterns)
         SCOPED_TRACE(std::string(c.pattern) + " " + c.expected);
         EXPECT_EQ(text::formatDate(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected));
     }
+}
+
+TEST(DateWriting, DayNumbersFarOutsideTheCalendarShowItsFirstOrLastDay)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {
+        {-657434, "Jan 01, 100 00:00:00"},
+        {-657434.5, "Jan 01, 100 00:00:00"},
+        {-1e15, "Jan 01, 100 00:00:00"},
+        {-1e300, "Jan 01, 100 00:00:00"},
+        {-inf, "Jan 01, 100 00:00:00"},
+        {2958465 + 86399.0 / 86400, "Dec 31, 9999 23:59:59"},
+        {2958466, "Dec 31, 9999 23:59:59"},
+        {1e15, "Dec 31, 9999 23:59:59"},
+        {1e300, "Dec 31, 9999 23:59:59"},
+        {inf, "Dec 31, 9999 23:59:59"},
+        {std::numeric_limits<double>::quiet_NaN(), "Dec 30, 1899 00:00:00"},
+    };
+    testsupport::LocaleGuard guard{QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const QString written = text::formatDate(c.value, QStringLiteral("mmm dd, yyyy")) + u' '
+                                + text::timeOf(c.value).toString(QStringLiteral("HH:mm:ss"));
+        EXPECT_EQ(written, QString::fromLatin1(c.expected)) << c.value;
+        EXPECT_FALSE(text::generalDate(c.value).isEmpty());
+    }
+    EXPECT_EQ(text::shortDate(1e300), QStringLiteral("12/31/9999"));
 }
 
 TEST(DateWriting, ProgramMonthAbbreviations)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(DayNumber, EdgesOfTheCount)
@@ -59,6 +61,14 @@ TEST(DayNumber, RoundingToTheSecond)
     // A sum of days and a time fraction becomes the canonical value.
     const double sum = 37330 + 1.0 / 3 * (10.0 / 8);
     EXPECT_EQ(text::roundToSecond(sum), text::toDayNumber(QDate(2002, 3, 15), QTime(10, 0)));
+}
+
+TEST(DayNumber, CountsBeyondAnyCalendarStayDefined)
+{
+    EXPECT_EQ(text::secondsOf(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(text::secondsOf(1e300), std::int64_t(1e18));
+    EXPECT_EQ(text::secondsOf(-std::numeric_limits<double>::infinity()), -std::int64_t(1e18));
+    EXPECT_EQ(text::secondsOf(1e9), std::int64_t(1e9) * 86400) << "far out, but still counted";
 }
 
 TEST(DayNumber, DateTimeCarriesTheWallClock)

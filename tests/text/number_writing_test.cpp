@@ -27,6 +27,7 @@ TEST(NumberWriting, FormatNumberUsesTheLocaleSigns)
         {"en_US", 2.675, 1, Grouping::On, "2.7"},
         {"en_US", 0.75, -1, Grouping::On, "1"},
         {"en_US", 1234567.891, 3, Grouping::On, "1,234,567.891"},
+        {"en_US", 0.5, 32767, Grouping::On, "0.500000000000000"},
         {"de_DE", 1234.5, 2, Grouping::On, "1.234,50"},
         {"de_DE", -0.25, 2, Grouping::Off, "-0,25"},
     };

@@ -1,0 +1,19 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+
+namespace grid {
+class Grid;
+}
+
+namespace reports {
+
+/// The value grid of a report window, named "MSFlexGrid1". A text wider than its column loses its left
+/// part behind an ellipsis, so a cut number never passes for a smaller one.
+grid::Grid* reportGrid(QWidget* parent);
+
+/// A bold title label of a report window. Station texts show as typed, never taken for markup.
+QLabel* reportTitle(QWidget* parent, const char* name);
+
+} // namespace reports
