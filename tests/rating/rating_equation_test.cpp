@@ -110,17 +110,8 @@ TEST_F(EquationEditor, NotesLongerThanTheBoxSurviveOpeningAndOK)
 {
     const QString notes = QString(120, 'n');
     addHeader({2, day(2002, 6, 1), 0.3, 1.6, 2.5, notes, 0.0});
-    window(day(2002, 6, 1));
-    EXPECT_EQ(w->tbNotes->text(), notes);
-    w->cmdOK_Click();
-    ASSERT_EQ(w->result(), QDialog::Accepted);
-    ASSERT_EQ(headers().size(), 1u);
-    EXPECT_EQ(headers()[0].notes, notes);
-
-    // Typing still stops at 100 characters.
-    window();
-    QTest::keyClicks(w->tbNotes, QString(105, 't'));
-    EXPECT_EQ(w->tbNotes->text(), QString(100, 't'));
+    const auto open = [this](double when) -> frmConversionEq& { return window(when); };
+    expectLongNotesKept<frmConversionEq>(open, day(2002, 6, 1), notes);
 }
 
 TEST_F(EquationEditor, ChangingTheDateMovesTheEquationAndLeavesTables)

@@ -226,7 +226,9 @@ TEST_F(EditRecordsTest, TypedPickerTimesDeleteExactlyTheTimesTyped)
     auto editor = loadedEditor();
     deleteThroughDialog(*editor, [](frmDelete& d) {
         // Typed over the whole text and left with Tab, as a user fills them; "A" stands for AM.
-        for (auto [picker, typed] : {std::pair{d.DTPicker1, "1/9/22 6:00 AM"}, std::pair{d.DTPicker2, "1/9/22 6:00 A"}}) {
+        const std::pair<QDateTimeEdit*, const char*> typing[] = {{d.DTPicker1, "1/9/22 6:00 AM"},
+                                                                 {d.DTPicker2, "1/9/22 6:00 A"}};
+        for (const auto& [picker, typed] : typing) {
             QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(picker, QString::fromLatin1(typed));
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
