@@ -5,6 +5,8 @@
 #include "frmAnnualT.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -104,6 +106,17 @@ TEST_F(AnnualWindowTest, GridFollowsTheWindowAboveItsThresholds)
     const int gridWidth = w.MSFlexGrid1->width();
     w.resize(runtime::twipsToPixelsX(1800), w.height());
     EXPECT_EQ(w.MSFlexGrid1->width(), gridWidth);
+}
+
+TEST_F(AnnualWindowTest, EscOnTheGridClosesNothing)
+{
+    addRecord(at(2002, 7, 1, 12), 1.0);
+    frmAnnualT w(shared, {});
+    w.Form_Load();
+    w.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.MSFlexGrid1, &esc);
+    EXPECT_TRUE(w.isVisible());
 }
 
 // The first title line was cut at its design width, so the unit at its end never showed.
