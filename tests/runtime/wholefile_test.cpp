@@ -107,8 +107,9 @@ TEST(WholeFile, FailuresKeepTheOldFileAndTellWhy)
         QFile::setPermissions(folder, everyone);
         EXPECT_EQ(result, 0) << "1: reported success, 2: another reason";
         EXPECT_EQ(QFileInfo::exists(path), c.fileExists);
-        if (c.fileExists)
+        if (c.fileExists) {
             EXPECT_EQ(contents(path), old);
+        }
         EXPECT_LE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 }
