@@ -90,11 +90,12 @@ void HTMLHelp::HHUnRegister(QString& fileName)
                     QStringLiteral("HHUnRegister will not be run as no action need be taken."));
         return;
     }
-    if (runtime::rt().saveSetting(runtime::appInfo().title, Section, registryKey(fileName), QString()).isEmpty())
+    if (runtime::rt().saveSetting(runtime::appInfo().title, Section, registryKey(fileName), QString()).isEmpty()) {
         HHCheckRegistry(fileName);
-    else
-        // Still registered: the properties say so.
-        setRegistration(path);
+        return;
+    }
+    // Still registered: the properties say so.
+    setRegistration(path);
 }
 
 } // namespace help
