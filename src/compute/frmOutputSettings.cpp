@@ -334,8 +334,18 @@ void frmOutputSettings::DateChange()
         tbEndDate->clear();
         return;
     }
-    const double end = periodEnd(text::toDayNumber(DTPicker1->date()), *unit, *count);
+    const double end = periodEnd(chosenStart(), *unit, *count);
     tbEndDate->setText(text::formatDate(end, EndDatePattern));
+}
+
+double frmOutputSettings::chosenStart() const
+{
+    const QDate picked = DTPicker1->date();
+    // Each month column of the annual table holds one calendar month, so its year starts on the first
+    // of the chosen month whatever day the picker, which shows no day, still holds.
+    if (m_shared.ReportKind == AnnualTable)
+        return text::dateSerial(picked.year(), picked.month(), 1);
+    return text::toDayNumber(picked);
 }
 
 void frmOutputSettings::ShowChan()
@@ -418,16 +428,12 @@ void frmOutputSettings::cmdOK_Click()
     }
 
     Shared& s = m_shared;
-    s.PeriodStart = text::toDayNumber(DTPicker1->date());
+    s.PeriodStart = chosenStart();
     s.PeriodEnd = *end;
     const auto unit = selectedUnit();
-    if (s.ReportKind == AnnualTable && unit) {
-        // Each month column of the annual table holds one calendar month, so its year starts on the
-        // first of the chosen month whatever day the picker, which shows no day, still holds.
-        const QDate chosen = DTPicker1->date();
-        s.PeriodStart = text::dateSerial(chosen.year(), chosen.month(), 1);
+    // The annual table's year is whole months from its start, whatever was typed into the end box.
+    if (s.ReportKind == AnnualTable && unit)
         s.PeriodEnd = periodEnd(s.PeriodStart, *unit, *text::toInt16(tbN->text()));
-    }
     s.PeriodCode = QStringLiteral("9") + (unit ? QString::number(static_cast<int>(*unit)) : QString())
                    + tbN->text();
     if (!SaveSettings())

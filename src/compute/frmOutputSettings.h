@@ -102,6 +102,8 @@ private:
     void buildDateFrame();
     void buildTableFrame();
     void buildGraphFrame();
+    /// The period's start as OK stores it: the picker's date, or for the annual table the first of its month.
+    double chosenStart() const;
     std::optional<PeriodUnit> selectedUnit() const;
     QRadioButton* unitOption(PeriodUnit unit) const;
     void showFactorItems(bool on);

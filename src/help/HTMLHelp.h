@@ -43,7 +43,11 @@ public:
     void HHDisplayContents(WindowHandle hWnd);
     void HHDisplayALink(WindowHandle hWnd);
     /// Registers a help file given with its folder; leaves `fileName` holding the bare name.
+    /// A store that can't be written gets the warning "HTML Help Class: HHRegister Error" and leaves
+    /// `fileName` as it was given.
     void HHRegister(QString& fileName);
+    /// Unregisters a registered help file and refreshes the registration properties, which keep showing
+    /// the file when the store can't be written.
     void HHUnRegister(QString& fileName);
     /// Fills HHRegFileName, HHRegFilePath and HHRegFileExists for the file's bare name; returns false.
     bool HHCheckRegistry(QString& fileName);
@@ -120,6 +124,8 @@ private:
     /// Steps every display from `CHMFile` shares: the type and existence checks; the target with the
     /// window type, and the owner. False when the checks stopped it.
     bool prepareDisplay(WindowHandle hWnd, QString& target, WindowHandle& owner);
+    /// Fills the registration properties from a registered file's full path.
+    void setRegistration(QString path);
     bool IsChmFile(const QString& file);
     bool IsTxtPopupFile(const QString& file);
     LinkLookup linkLookup(const QString& names) const;

@@ -43,14 +43,18 @@ bool HTMLHelp::HHCheckRegistry(QString& fileName)
     m_HHRegFileExists = false;
     if (fileName.isEmpty() || !isChmName(fileName))
         return false;
-    QString path = registeredPath(fileName);
-    if (path.isEmpty())
-        return false;
+    const QString path = registeredPath(fileName);
+    if (!path.isEmpty())
+        setRegistration(path);
+    return false;
+}
+
+void HTMLHelp::setRegistration(QString path)
+{
     const QFileInfo info(path);
     m_HHRegFileName = info.fileName();
     m_HHRegFilePath = info.path() + u'/';
     m_HHRegFileExists = EnsureFileExists(path);
-    return false;
 }
 
 void HTMLHelp::HHRegister(QString& fileName)
@@ -71,19 +75,27 @@ void HTMLHelp::HHRegister(QString& fileName)
     if (!EnsureFileExists(fileName))
         return;
     const QString fullPath = QFileInfo(fileName).absoluteFilePath();
-    runtime::rt().saveSetting(runtime::appInfo().title, Section, registryKey(fileName), fullPath);
+    if (!runtime::rt().saveSetting(runtime::appInfo().title, Section, registryKey(fileName), fullPath).isEmpty()) {
+        ShowWarningBox(QStringLiteral("HTML Help Class: HHRegister Error"));
+        return;
+    }
     fileName = bareName(fileName);
 }
 
 void HTMLHelp::HHUnRegister(QString& fileName)
 {
-    if (!isChmName(fileName) || registeredPath(fileName).isEmpty()) {
+    const QString path = registeredPath(fileName);
+    if (!isChmName(fileName) || path.isEmpty()) {
         ShowInfoBox(QStringLiteral("The file ") + fileName + QStringLiteral(" is not registered.  ") +
                     QStringLiteral("HHUnRegister will not be run as no action need be taken."));
         return;
     }
-    runtime::rt().saveSetting(runtime::appInfo().title, Section, registryKey(fileName), QString());
-    HHCheckRegistry(fileName);
+    if (runtime::rt().saveSetting(runtime::appInfo().title, Section, registryKey(fileName), QString()).isEmpty()) {
+        HHCheckRegistry(fileName);
+        return;
+    }
+    // Still registered: the properties say so.
+    setRegistration(path);
 }
 
 } // namespace help

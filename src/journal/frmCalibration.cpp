@@ -2,6 +2,7 @@
 
 #include "CellEditor.h"
 #include "DbError.h"
+#include "DialogKeys.h"
 #include "Grid.h"
 #include "JournalStore.h"
 #include "Named.h"
@@ -10,7 +11,6 @@
 #include "Shared.h"
 #include "Twips.h"
 
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -50,6 +50,8 @@ frmCalibration::frmCalibration(Shared& shared, QWidget* parent)
     connect(mnuEditPaste, &QAction::triggered, this, &frmCalibration::mnuEditPaste_Click);
     connect(mnuEditIns, &QAction::triggered, this, &frmCalibration::mnuEditIns_Click);
     connect(mnuEditDel, &QAction::triggered, this, &frmCalibration::mnuEditDel_Click);
+    // The window has no buttons: Enter and Esc, where the grid and its editor leave them, do nothing.
+    runtime::setDialogKeys(*this);
 }
 
 frmCalibration::~frmCalibration() = default;
@@ -214,16 +216,6 @@ void frmCalibration::done(int /*result*/)
 }
 
 void frmCalibration::mnuFileExit_Click() { done(QDialog::Rejected); }
-
-void frmCalibration::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no Cancel button: Esc closes nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void showJournal(Shared& shared, QWidget* parent)
 {

@@ -84,9 +84,6 @@ public slots:
     /// A page's heading: the title and the channel; leaves the surface ready for the rows.
     void PrintHeader(reports::Surface& printer);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void buildControls();
     void buildMenus();

@@ -29,8 +29,7 @@ GraphWindow::GraphWindow(Shared& shared, ReportServices services, int reportKind
       m_captionPrefix(captionPrefix), m_chart(shared)
 {
     setObjectName(objectName);
-    setSizeGripEnabled(true);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    makeSizable();
     // Placed by hand, not by the layout, so that the window can shrink below the picture's size.
     Picture1 = new GraphPicture(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

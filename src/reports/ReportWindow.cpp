@@ -100,6 +100,12 @@ ReportWindow::ReportWindow(Shared& shared, ReportServices services, int reportKi
     runtime::setDialogKeys(*this);
 }
 
+void ReportWindow::makeSizable()
+{
+    setSizeGripEnabled(true);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+}
+
 QMenu* ReportWindow::addMenuBeforeHelp(const QString& title)
 {
     auto* menu = new QMenu(title, menuBar);

@@ -86,6 +86,9 @@ public slots:
 protected:
     /// Builds the report again from the present period, settings and data.
     virtual void Rebuild() = 0;
+    /// Lets the user size the window: a size grip and the minimize and maximize buttons, which a dialog's
+    /// frame lacks unless asked for. The windows of fixed size stay without them.
+    void makeSizable();
     /// Adds a top-level menu in front of Help (the annual table's Calculation menu).
     QMenu* addMenuBeforeHelp(const QString& title);
     /// Puts the window at the place `geometry` remembers.

@@ -50,7 +50,7 @@ frmAnnualT::frmAnnualT(Shared& shared, ReportServices services, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAnnualT"));
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setSizeGripEnabled(true);
+    makeSizable();
     QWidget* client = addClientArea(*this, 9135, 6120, false);
 
     lblTitle1 = reportTitle(client, "lblTitle1");

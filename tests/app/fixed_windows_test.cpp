@@ -1,14 +1,17 @@
 #include "MainWindowFixture.h"
 
 #include "frmAbout.h"
+#include "frmAnnualT.h"
 #include "frmAnnualTPrint.h"
 #include "frmCalibration.h"
 #include "frmConversionEq.h"
 #include "frmConversionT.h"
+#include "frmDailyG.h"
 #include "frmDailyT.h"
 #include "frmDelete.h"
 #include "frmEditRecords.h"
 #include "frmImport.h"
+#include "frmInstG.h"
 #include "frmInstT.h"
 #include "frmOutputSettings.h"
 #include "frmRating.h"
@@ -54,5 +57,24 @@ TEST_F(MainWindowTest, WindowsOfFixedSizeOfferNoMaximizeButton)
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not of fixed size";
         EXPECT_FALSE(offersMaximize(*w));
         w->hide();
+    }
+}
+
+// A dialog's frame has neither button unless asked for; the sizable report windows ask for both.
+TEST_F(MainWindowTest, SizableReportWindowsOfferMinimizeAndMaximize)
+{
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
+        {"frmInstG", [this] { return std::make_unique<reports::frmInstG>(shared, reports::ReportServices{}); }},
+        {"frmDailyG", [this] { return std::make_unique<reports::frmDailyG>(shared, reports::ReportServices{}); }},
+        {"frmAnnualT", [this] { return std::make_unique<reports::frmAnnualT>(shared, reports::ReportServices{}); }},
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QWidget> w = make();
+        EXPECT_NE(w->minimumSize(), w->maximumSize()) << "of fixed size";
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     }
 }

@@ -385,18 +385,22 @@ TEST(UpDownTest, ArrowsKeepTheHeightTheirBoxIsPlacedAt)
     EXPECT_EQ(arrows->height(), 30);
 }
 
-TEST(OutputSettingsPeriodTest, OkStartsTheAnnualPeriodOnTheFirstOfTheChosenMonth)
+TEST(OutputSettingsPeriodTest, TheAnnualPeriodStartsOnTheFirstOfTheChosenMonthAsShownAndStored)
 {
     const struct {
         int kind;
         QDate picked;
+        const char* shownEnd;
         double start;
         double end;
         const char* name;
     } cases[] = {
-        {0, QDate(2003, 5, 20), day(2003, 5, 1), day(2004, 4, 30), "annual table, mid-month pick"},
-        {0, QDate(2003, 12, 31), day(2003, 12, 1), day(2004, 11, 30), "annual table, last day of a month"},
-        {3, QDate(2003, 5, 20), day(2003, 5, 20), day(2004, 5, 19), "instantaneous table keeps the day"},
+        {0, QDate(2003, 5, 20), "Apr 30, 2004", day(2003, 5, 1), day(2004, 4, 30), "annual table, mid-month pick"},
+        {0, QDate(2003, 12, 31), "Nov 30, 2004", day(2003, 12, 1), day(2004, 11, 30),
+         "annual table, last day of a month"},
+        {0, QDate(2004, 2, 29), "Jan 31, 2005", day(2004, 2, 1), day(2005, 1, 31), "annual table, leap day"},
+        {3, QDate(2003, 5, 20), "May 19, 2004", day(2003, 5, 20), day(2004, 5, 19),
+         "instantaneous table keeps the day"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,6 +414,7 @@ TEST(OutputSettingsPeriodTest, OkStartsTheAnnualPeriodOnTheFirstOfTheChosenMonth
         frmOutputSettings d(shared, {});
         d.Form_Load();
         d.DTPicker1->setDate(c.picked);
+        EXPECT_EQ(d.tbEndDate->text(), c.shownEnd);
         d.cmdOK_Click();
         EXPECT_FALSE(shared.DialogCancelled);
         EXPECT_EQ(shared.PeriodStart, c.start);

@@ -96,3 +96,33 @@ TEST_F(HelpRegistryTest, ANameNotEndingInChmIsNeverRegistered)
     EXPECT_EQ(rt.messages()[0].icon, runtime::Icon::Information);
     EXPECT_TRUE(rt.settingWrites().empty());
 }
+
+TEST_F(HelpRegistryTest, AStoreThatCannotBeWrittenLeavesTheRegisterAsItWas)
+{
+    QTemporaryDir library(testsupport::tempPath("libraryXXXXXX"));
+    const QString path = library.path() + "/Manual.chm";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRINDOVA_HELP_FILE), path));
+    rt.failSettingWrites("settings.conf: disk full");
+
+    help::HTMLHelp object;
+    QString name = path;
+    object.HHRegister(name);
+    ASSERT_EQ(rt.messages().size(), 1u);
+    EXPECT_EQ(rt.messages()[0].text, "HTML Help Class: HHRegister Error");
+    EXPECT_EQ(rt.messages()[0].title, "HTML Help Class");
+    EXPECT_EQ(rt.messages()[0].icon, runtime::Icon::Exclamation);
+    EXPECT_EQ(name, path);
+    QString asked = "Manual.chm";
+    object.HHCheckRegistry(asked);
+    EXPECT_TRUE(object.HHRegFileName().isEmpty());
+
+    // A file registered before stays registered, and the properties say so.
+    rt.seedSetting("Brindova", "HTML Help", "manual.chm", path);
+    name = "Manual.chm";
+    object.HHUnRegister(name);
+    EXPECT_EQ(object.HHRegFileName(), "Manual.chm");
+    EXPECT_EQ(object.HHRegFilePath(), library.path() + "/");
+    EXPECT_TRUE(object.HHRegFileExists());
+    EXPECT_EQ(rt.messages().size(), 1u);
+    EXPECT_TRUE(rt.settingWrites().empty());
+}

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -333,4 +334,42 @@ TEST_F(JournalEditing, EnterKeepsTheActiveRowInView)
     w->MSFlexGrid1_KeyDown(grid::KeyReturn, 0);
     EXPECT_EQ(g().row(), last);
     EXPECT_TRUE(g().rowIsVisible(last));
+}
+
+// The window has no buttons: Enter and Esc close nothing, while the grid and an open editor keep them.
+TEST_F(JournalEditing, EnterAndEscCloseNothingAndStayWithTheGridAndTheEditor)
+{
+    w->show();
+    g().setFocus();
+    g().setRow(1);
+    g().setCol(Logger);
+    const auto stillOpen = [this] {
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->result(), 0);
+        EXPECT_TRUE(script.messages().empty());
+    };
+
+    QTest::keyClick(&g(), Qt::Key_Escape);
+    stillOpen();
+    QTest::keyClick(&g(), Qt::Key_Return);
+    EXPECT_EQ(g().row(), 2);
+    stillOpen();
+
+    QTest::keyClick(&g(), Qt::Key_7);
+    ASSERT_TRUE(w->cellEditor().isOpen());
+    QTest::keyClick(w->tbSel, Qt::Key_Escape);
+    EXPECT_FALSE(w->cellEditor().isOpen());
+    EXPECT_EQ(g().textMatrix(2, Logger), QStringLiteral("2"));
+    stillOpen();
+
+    QTest::keyClick(&g(), Qt::Key_7);
+    QTest::keyClick(w->tbSel, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(g().textMatrix(2, Logger), QStringLiteral("7"));
+    EXPECT_EQ(g().row(), 3);
+    stillOpen();
+
+    // Keys that reach the window past its menu bar are no different.
+    QTest::keyClick(w->menuBar, Qt::Key_Escape);
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    stillOpen();
 }

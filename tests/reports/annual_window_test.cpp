@@ -170,4 +170,32 @@ TEST_F(AnnualWindowTest, ClosingRemembersTheNormalPlaceAndAlwaysTheState)
     EXPECT_EQ(shared.AnnualWin.Width, 7800);
 }
 
+TEST_F(AnnualWindowTest, OpensMaximizedFromTheStoredStateWithTheGridFittedAndTheNormalPlaceKept)
+{
+    addRecord(at(2002, 7, 1, 12), 1.0);
+    shared.AnnualWin.WindowState = 2;
+    frmAnnualT w(shared, {});
+    w.Form_Load();
+    w.show();
+    QCoreApplication::processEvents(); // the platform's new geometry comes as an event
+    ASSERT_TRUE(w.isMaximized());
+    const QRect normal = runtime::twipsRect(100, 100, 9200, 6500);
+    EXPECT_GT(w.width(), normal.width());
+    EXPECT_GT(w.height(), normal.height());
+    // The grid follows the maximized client area as it does any other size.
+    const QWidget& client = *w.MSFlexGrid1->parentWidget();
+    EXPECT_NEAR(runtime::pixelsToTwipsX(client.width() - w.MSFlexGrid1->width()), 275, 30);
+    EXPECT_NEAR(runtime::pixelsToTwipsY(client.height() - w.MSFlexGrid1->geometry().bottom()), 75, 30);
+
+    w.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.geometry(), normal);
+    w.showMaximized();
+    QCoreApplication::processEvents();
+    w.mnuFileExit->trigger();
+    EXPECT_EQ(shared.AnnualWin.WindowState, 2);
+    EXPECT_EQ(shared.AnnualWin.Width, 9200);
+    EXPECT_EQ(shared.AnnualWin.Height, 6500);
+}
+
 } // namespace
