@@ -109,6 +109,13 @@ void Grid::setColWidth(int col, int twips)
     checkCol(col);
     m_colTwips[col] = twips < 0 ? DefaultColWidth : twips;
     applyColWidth(col);
+    // The active cell leaves a column as it is hidden, so that typing never goes into a cell unseen.
+    if (col == m_col && col > 0 && !colIsVisible(col)) {
+        const int right = visibleColFrom(col, 1);
+        const int shown = right > 0 ? right : visibleColFrom(col, -1);
+        if (shown > 0)
+            setCol(shown);
+    }
 }
 
 bool Grid::colIsVisible(int col) const { return colWidthPixels(col) > 0; }

@@ -55,7 +55,8 @@ public:
 
     /// The width of a column in twips, as last set (DefaultColWidth otherwise).
     int colWidth(int col) const;
-    /// Sets a column's width in twips; a negative width gives the default. A width below one pixel hides it.
+    /// Sets a column's width in twips; a negative width gives the default. A width below one pixel hides it,
+    /// and the active cell then moves to the nearest shown column, on the right if there is one.
     void setColWidth(int col, int twips);
     /// False for a column hidden by a width below one pixel: the keys pass over it.
     bool colIsVisible(int col) const;

@@ -93,7 +93,9 @@ TEST_F(CellEditing, FixedColumnAndUnprintableKeysDoNotOpen)
 // zero pixels wide, taking the typing into a cell nobody saw.
 TEST_F(CellEditing, TheHiddenWidthColumnIsNeitherReachedNorEdited)
 {
+    g().setCol(1);
     w->cmbFileType->setCurrentIndex(0);
+    EXPECT_EQ(g().col(), 2); // the active cell left the column as it was hidden
     w->show();
     g().setFocus();
     g().setRow(2);
@@ -103,7 +105,7 @@ TEST_F(CellEditing, TheHiddenWidthColumnIsNeitherReachedNorEdited)
     QTest::keyClick(&g(), Qt::Key_Home);
     EXPECT_EQ(g().col(), 2);
 
-    g().setCol(1); // where the window starts
+    g().setCol(1);
     QTest::keyClick(&g(), Qt::Key_5);
     w->MSFlexGrid1_DblClick();
     EXPECT_FALSE(w->cellEditor().isOpen());

@@ -186,6 +186,20 @@ TEST(GridHiddenColumns, KeysPassOverColumnsNarrowerThanAPixel)
     }
 }
 
+TEST(GridHiddenColumns, HidingTheActiveColumnMovesTheActiveCellToAShownOne)
+{
+    Grid g;
+    g.setRows(3);
+    g.setCols(4);
+    g.setCol(2);
+    g.setColWidth(2, 1);
+    EXPECT_EQ(g.col(), 3);
+    g.setColWidth(3, 1);
+    EXPECT_EQ(g.col(), 1); // none on the right
+    g.setColWidth(2, 800);
+    EXPECT_EQ(g.col(), 1); // showing a column moves nothing
+}
+
 TEST_F(GridEvents, KeyboardMovesScrollTheActiveRowIntoView)
 {
     QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
