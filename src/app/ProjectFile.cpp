@@ -2,8 +2,9 @@
 
 #include "DayNumber.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace app {
 
@@ -172,10 +173,12 @@ ProjectReading readProjectText(const QByteArray& bytes)
     ProjectContent& c = reading.content;
     FieldReader in(splitFields(QString::fromLocal8Bit(bytes)));
 
-    const std::optional<QString> title = in.text(false);
-    const std::optional<QString> version = title ? in.text(false) : std::nullopt;
+    // Two quoted texts open every project file; any other file is not one.
+    const std::optional<QString> title = in.text(true);
+    const std::optional<QString> version = title ? in.text(true) : std::nullopt;
     if (!version)
         return reading;
+    reading.isProject = true;
     c.programTitle = *title;
     c.version = *version;
 
@@ -209,12 +212,8 @@ ProjectReading readProjectText(const QByteArray& bytes)
 
 void saveProjectFile(const QString& path, const ProjectContent& content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ProjectFileError(QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
-    const QByteArray bytes = writeProjectText(content);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw ProjectFileError(QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
+    if (const QString failure = runtime::writeWholeFile(path, writeProjectText(content)); !failure.isEmpty())
+        throw ProjectFileError(QStringLiteral("%1: %2").arg(path, failure).toStdString());
 }
 
 ProjectReading loadProjectFile(const QString& path)

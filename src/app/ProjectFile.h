@@ -29,6 +29,7 @@ struct ProjectContent {
 /// whole layout was there.
 struct ProjectReading {
     ProjectContent content;
+    bool isProject = false; ///< the file opens with two quoted texts; anything else is not a project
     bool complete = false;
 };
 
@@ -47,8 +48,8 @@ QByteArray writeProjectText(const ProjectContent& content);
 /// count gives; a station line that is not two quoted texts ends the list.
 ProjectReading readProjectText(const QByteArray& bytes);
 
-/// Writes the project file at `path` through a temporary file in its folder, so that a failure leaves
-/// the old file as it was. Throws ProjectFileError.
+/// Writes the project file at `path` through a temporary file in its folder, so that a failure (a full
+/// disk included) leaves the old file as it was. Throws ProjectFileError naming the file and the reason.
 void saveProjectFile(const QString& path, const ProjectContent& content);
 
 /// Reads the project file at `path`. Throws ProjectFileError when it cannot be opened or read.

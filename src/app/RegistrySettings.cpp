@@ -5,13 +5,14 @@
 #include "Runtime.h"
 #include "Shared.h"
 
+#include <QDir>
+
 #include <array>
 
 namespace {
 
 const QString sectionName = QStringLiteral("Data");
 const QString initDirKey = QStringLiteral("InitDir");
-const QString initDirDefault = QStringLiteral("c:\\");
 
 // The integer keys after InitDir, in their stored order; S is Shared or const Shared.
 template <typename S>
@@ -40,17 +41,20 @@ auto integerSettings(S& s)
 
 QString stored(const QString& key) { return runtime::rt().getSetting(runtime::appInfo().title, sectionName, key); }
 
-void write(const QString& key, const QString& value)
+QString write(const QString& key, const QString& value)
 {
-    runtime::rt().saveSetting(runtime::appInfo().title, sectionName, key, value);
+    return runtime::rt().saveSetting(runtime::appInfo().title, sectionName, key, value);
 }
+
+// The folder keeps its closing separator, as a folder taken from a chosen file does.
+QString initDirDefault() { return QDir::homePath() + u'/'; }
 
 } // namespace
 
 void LoadRegistrySettings(Shared& shared)
 {
     const QString dir = stored(initDirKey);
-    shared.InitDir = dir.isEmpty() ? initDirDefault : dir;
+    shared.InitDir = dir.isEmpty() ? initDirDefault() : dir;
     for (const auto& e : integerSettings(shared)) {
         const QString text = stored(QLatin1String(e.key));
         if (text.isEmpty()) {
@@ -64,9 +68,14 @@ void LoadRegistrySettings(Shared& shared)
     }
 }
 
-void SaveRegistrySettings(const Shared& shared)
+QString SaveRegistrySettings(const Shared& shared)
 {
-    write(initDirKey, shared.InitDir);
-    for (const auto& e : integerSettings(shared))
-        write(QLatin1String(e.key), QString::number(*e.value));
+    // After the first failure the others would fail alike and tell the same.
+    QString failure = write(initDirKey, shared.InitDir);
+    for (const auto& e : integerSettings(shared)) {
+        if (!failure.isEmpty())
+            break;
+        failure = write(QLatin1String(e.key), QString::number(*e.value));
+    }
+    return failure;
 }

@@ -2,6 +2,7 @@
 
 #include "AppIcons.h"
 #include "AppInfo.h"
+#include "DialogKeys.h"
 #include "Runtime.h"
 #include "Twips.h"
 
@@ -41,9 +42,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     placeTwips(cmdOK, 3960, 2100, 1200, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    runtime::setDialogKeys(*this);
 }
 
 void frmAbout::Form_Load()

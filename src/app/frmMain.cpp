@@ -7,6 +7,7 @@
 #include "Runtime.h"
 #include "Shared.h"
 #include "Twips.h"
+#include "TypingLimit.h"
 #include "frmAbout.h"
 
 #include <QCloseEvent>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QToolBar>
 
 #include <algorithm>
@@ -55,9 +55,11 @@ frmMain::frmMain(Shared& shared, QWidget* parent) : QMainWindow(parent), m_share
     buildMenus();
     buildPopupMenus();
     connectCommands();
-    // A fixed single border: the client area is the design size and the user can't resize it.
+    // A fixed single border: the client area is the design size and the user can't resize it. The
+    // flags are spelled out, since an X11 frame otherwise gives every plain window a maximize button.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     m_shared.SaveStationInfo = [this] { SaveStationInfo(); };
     m_shared.UpdateRecordSummary = [this] { UpdateRecordSummary(); };
@@ -132,26 +134,13 @@ void frmMain::buildStationPanel()
     caption(QStringLiteral("Name:"), "lblNameCaption", 360, 1800, 615);
     tbName = new QLineEdit(Frame1);
     tbName->setObjectName(QStringLiteral("tbName"));
-    tbName->setMaxLength(50);
+    runtime::limitTyping(*tbName, 50);
     placeTwips(tbName, 1080, 1800, 2775, 285);
     caption(QStringLiteral("Notes"), "lblNotesCaption", 240, 2160, 495);
     tbNotes = new QPlainTextEdit(Frame1);
     tbNotes->setObjectName(QStringLiteral("tbNotes"));
     placeTwips(tbNotes, 240, 2400, 3615, 3015);
-    // A plain text box has no length limit of its own. What does not fit is refused where it was
-    // typed or pasted, so a full box keeps its own text; a text set whole is cut at its end.
-    connect(tbNotes, &QPlainTextEdit::textChanged, this, [this] {
-        const int excess = static_cast<int>(tbNotes->toPlainText().size()) - notesMaxLength;
-        if (excess <= 0)
-            return;
-        QTextCursor cursor = tbNotes->textCursor();
-        if (cursor.position() >= excess) {
-            cursor.setPosition(cursor.position() - excess, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        } else {
-            tbNotes->setPlainText(tbNotes->toPlainText().left(notesMaxLength));
-        }
-    });
+    runtime::limitTyping(*tbNotes, notesMaxLength);
 }
 
 QAction* frmMain::toolbarButton(const QString& key) const
@@ -184,7 +173,11 @@ bool frmMain::Form_Unload()
 {
     if (m_shared.ProjectPath.isEmpty())
         return true;
-    if (!SaveProject())
+    // A project that can't be saved offers to leave without it, so Exit always stays possible.
+    m_leaving = true;
+    const bool projectDone = SaveProject();
+    m_leaving = false;
+    if (!projectDone)
         return false;
     if (m_shared.StationConn.isOpen())
         CloseDB();
@@ -194,7 +187,9 @@ bool frmMain::Form_Unload()
     // A window dragged far onto a second screen lies beyond what the settings hold.
     m_shared.MainTop = clampToInt16(runtime::pixelsToTwipsY(geometry().y()));
     m_shared.MainLeft = clampToInt16(runtime::pixelsToTwipsX(geometry().x()));
-    SaveRegistrySettings(m_shared);
+    if (const QString failure = SaveRegistrySettings(m_shared); !failure.isEmpty())
+        runtime::rt().msgBox(QStringLiteral("The program's settings could not be saved to %1").arg(failure),
+                             runtime::Buttons::OK, runtime::Icon::Exclamation);
     HHClose();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProjectFile.h"
 #include "StationTree.h"
 
 #include "HelpMenu.h"
@@ -28,7 +29,8 @@ public:
 
     // Station connection and settings.
     /// Opens the station at `path` and shows its settings; false (the station menus and panel as
-    /// they were) when it can't, after telling the user for a file that is missing or not a station.
+    /// they were) when it can't, after telling the user for a file that is missing or not a station,
+    /// or that another program holds locked.
     bool OpenDB(const QString& path);
     /// Stores the open station's settings and closes it.
     void CloseDB();
@@ -46,11 +48,13 @@ public:
     /// False, with nothing added, when the station is already in the tree.
     [[nodiscard]] bool AddStaToTree();
 
-    /// Writes the project file at `ProjectPath` from the tree, the period and the project name. False,
-    /// after telling the user which file and why, when it can't be written; the old file then stays.
+    /// Writes the project file at `ProjectPath` from the tree, the period and the project name, with
+    /// the stations that could not be opened where the user keeps them. False, after telling the user
+    /// which file and why, when it can't be written; the old file then stays. A file that was read only
+    /// in part is written over only after the user agreed.
     virtual bool SaveProject();
     /// Reads the project file at `ProjectPath` and opens and adds every station it lists; a file that
-    /// can't be read or is damaged is named in a message, and what could be read is used.
+    /// can't be read, is no project or is damaged is named in a message, and what could be read is used.
     void OpenProject();
 
     /// The toolbar button with key "New", "Open" or "Save".
@@ -126,8 +130,8 @@ public:
 
 public slots:
     void Form_Load();
-    /// The shutdown; runs when the window closes. False when the project could not be saved: the
-    /// window then stays open so that nothing is lost.
+    /// The shutdown; runs when the window closes. False when the project could not be saved and the
+    /// user chose to stay: the window then stays open so that nothing is lost.
     bool Form_Unload();
     void Toolbar1_ButtonClick(const QString& key);
 
@@ -185,14 +189,42 @@ private:
 
     /// "Save Current Project?" when a project is open: false on Cancel, or when Yes could not save.
     bool askToSaveProject();
-    /// Asks for a project file; on a choice sets `ProjectPath` and `InitDir` and empties the tree.
-    bool chooseProjectFile(bool forSaving);
-    /// Opens the station at `path` as the open station named `name`; false when OpenDB fails.
-    bool switchToStation(const QString& path, const QString& name);
+    /// Asks for a project file; the chosen full name, or an empty text on cancel.
+    QString chooseProjectFile(bool forSaving);
+    /// Makes `path` the project's file: sets `ProjectPath` and `InitDir`, then forgetProject().
+    void adoptProjectFile(const QString& path);
+    /// Empties the tree and forgets what the project could not open and how it was read.
+    void forgetProject();
+    /// Sets the period and the name, and opens and adds the stations of a reading.
+    void applyProject(const app::ProjectReading& reading);
+    /// The stations to write: the tree's, with the unopened ones in their places when the user keeps them.
+    std::vector<app::ProjectStation> projectStations();
+    /// Writes the project file; an empty text, or the file and the reason it could not be written.
+    QString writeProject();
+
+    enum class StationOpening { Opened, InUse, Failed };
+    /// OpenDB's work, telling a station that another program holds apart from other failures.
+    StationOpening openStation(const QString& path);
+    /// Opens the station at `path` as the open station named `name`.
+    StationOpening switchToStation(const QString& path, const QString& name);
+    /// The station path can stand in a project file (which has no escape for a double quote); tells
+    /// the user when it can't.
+    bool projectCanHold(const QString& path);
     /// Asks for the settings of a report of `reportKind`, then shows the report.
     void runReport(int reportKind);
     /// What the report windows open that lives in or above the main window.
     reports::ReportServices reportServices();
+
+    /// A listed station of the open project that could not be opened, and its place in the list.
+    struct UnopenedStation {
+        app::ProjectStation station;
+        std::size_t position;
+        bool inUse; ///< held by another program: always kept
+    };
+    std::vector<UnopenedStation> m_unopened;
+    bool m_keepUnopened = false;      ///< the user chose to keep the unopened stations
+    bool m_projectReadInPart = false; ///< the project file was damaged; ask before writing over it
+    bool m_leaving = false;           ///< the shutdown is saving
 
     Shared& m_shared;
     help::HelpMenu m_help; ///< holds `HtmlHelpObj`

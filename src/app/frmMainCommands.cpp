@@ -9,6 +9,8 @@
 #include "frmImport.h"
 #include "frmRating.h"
 
+#include <QLabel>
+
 void frmMain::mnuFileImport_Click()
 {
     if (!import::importFromDialog(m_shared))
@@ -24,6 +26,8 @@ void frmMain::mnuFileImportSetup_Click()
     callbacks.rebuildStationNode = [this] {
         delete app::findStationNode(*TreeView1, m_shared.DbPath);
         (void)AddStaToTree();
+        // The panel shows the count as stored, which the setup has just changed.
+        lblChannels->setText(QString::number(m_shared.StationInfo.NumChannels));
     };
     setup::showImportSetup(m_shared, callbacks, this);
 }

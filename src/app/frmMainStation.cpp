@@ -14,22 +14,31 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-bool frmMain::OpenDB(const QString& path)
+bool frmMain::OpenDB(const QString& path) { return openStation(path) == StationOpening::Opened; }
+
+frmMain::StationOpening frmMain::openStation(const QString& path)
 {
     // The connection text of a station is its file path.
     m_shared.ConnStr = path;
     try {
         store::openStationFile(m_shared.StationConn, path);
     } catch (const store::DbError& e) {
+        // A station that another program holds is there and whole; it must not look missing.
+        if (e.isBusy()) {
+            runtime::rt().msgBox(QStringLiteral("%1 is in use by another program and could not be opened.\n\n%2")
+                                     .arg(path, QString::fromUtf8(e.what())),
+                                 runtime::Buttons::OK, runtime::Icon::Exclamation);
+            return StationOpening::InUse;
+        }
         if (e.isCannotOpen())
             runtime::rt().msgBox(path + QStringLiteral(" not found!"), runtime::Buttons::OK,
                                  runtime::Icon::Information);
-        return false;
+        return StationOpening::Failed;
     }
     LoadStationInfo();
     Frame1->show();
     EnableStationMenus(true);
-    return true;
+    return StationOpening::Opened;
 }
 
 void frmMain::CloseDB()

@@ -4,10 +4,15 @@
 #include "Shared.h"
 #include "StationTree.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <algorithm>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,15 +20,49 @@ const QString stationFilter = QStringLiteral("Access Files (*.mdb)|*.mdb|All Fil
 
 constexpr int rightButton = 2;
 
+// The same file under any name: through symbolic links, "..", or a hard link.
+bool isSameFile(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// A typed name without the station ending gets it, so the station filter shows the file; an existing
+// file of that name is replaced only when the user agrees, as the dialog asks for the name it was given.
+std::optional<QString> stationFileName(const QString& chosen)
+{
+    if (chosen.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+        return chosen;
+    const QString path = chosen + QStringLiteral(".mdb");
+    if (QFileInfo::exists(path) &&
+        runtime::rt().msgBox(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path),
+                             runtime::Buttons::YesNo, runtime::Icon::Exclamation) != runtime::Answer::Yes)
+        return std::nullopt;
+    return path;
+}
+
 } // namespace
 
-bool frmMain::switchToStation(const QString& path, const QString& name)
+frmMain::StationOpening frmMain::switchToStation(const QString& path, const QString& name)
 {
-    if (!OpenDB(path))
-        return false;
-    m_shared.DbPath = path;
-    m_shared.StationName = name;
-    return true;
+    const StationOpening opening = openStation(path);
+    if (opening == StationOpening::Opened) {
+        m_shared.DbPath = path;
+        m_shared.StationName = name;
+    }
+    return opening;
+}
+
+bool frmMain::projectCanHold(const QString& path)
+{
+    if (!path.contains(u'"'))
+        return true;
+    runtime::rt().msgBox(QStringLiteral("%1 cannot be kept in a project: a project file cannot hold a double quote "
+                                        "in a station's path.")
+                             .arg(path),
+                         runtime::Buttons::OK, runtime::Icon::Exclamation);
+    return false;
 }
 
 bool frmMain::AddStaToTree()
@@ -54,7 +93,7 @@ void frmMain::TreeView1_Click()
         return;
     if (m_shared.StationConn.isOpen())
         CloseDB();
-    switchToStation(path, station->text(0));
+    static_cast<void>(switchToStation(path, station->text(0)));
 }
 
 void frmMain::TreeView1_NodeClick(QTreeWidgetItem*) { TreeView1_Click(); }
@@ -79,22 +118,39 @@ void frmMain::mnuFileStationNew_Click()
     const runtime::FileDialogResult chosen = runtime::rt().saveFile(request);
     if (chosen.cancelled || chosen.fileName.isEmpty())
         return;
+    const std::optional<QString> path = stationFileName(chosen.fileName);
+    if (!path || !projectCanHold(*path))
+        return;
     // The template would replace the data of a station that is already in the project.
-    if (app::findStationNode(*TreeView1, chosen.fileName)) {
+    if (app::findStationNode(*TreeView1, *path)) {
         runtime::rt().msgBox(QStringLiteral("Station already in project."), runtime::Buttons::OK,
                              runtime::Icon::Information);
         return;
     }
+    const QString templatePath = runtime::rt().programFolder() + QStringLiteral("/template.mdb");
+    if (isSameFile(*path, templatePath)) {
+        runtime::rt().msgBox(
+            QStringLiteral("%1 is the program's station template; a new station cannot replace it.").arg(*path),
+            runtime::Buttons::OK, runtime::Icon::Exclamation);
+        return;
+    }
+    QFile templateFile(templatePath);
+    const QByteArray templateBytes = templateFile.open(QIODevice::ReadOnly) ? templateFile.readAll() : QByteArray();
+    if (templateBytes.isEmpty()) {
+        runtime::rt().msgBox(QStringLiteral("The station template %1 could not be read: %2")
+                                 .arg(templatePath, templateFile.errorString()),
+                             runtime::Buttons::OK, runtime::Icon::Exclamation);
+        return;
+    }
     if (m_shared.StationConn.isOpen())
         CloseDB();
-    const QString templatePath = runtime::rt().programFolder() + QStringLiteral("/template.mdb");
-    if (QFile::exists(chosen.fileName) && !QFile::remove(chosen.fileName))
+    // Written beside the target and renamed over it only when whole, so a failure keeps the old file.
+    if (const QString failure = runtime::writeWholeFile(*path, templateBytes); !failure.isEmpty()) {
+        runtime::rt().msgBox(QStringLiteral("The new station could not be written to %1: %2").arg(*path, failure),
+                             runtime::Buttons::OK, runtime::Icon::Exclamation);
         return;
-    if (!QFile::copy(templatePath, chosen.fileName))
-        return;
-    // An installed template may be read-only; the station made from it must not be.
-    QFile::setPermissions(chosen.fileName, QFile::permissions(chosen.fileName) | QFileDevice::WriteOwner);
-    if (switchToStation(chosen.fileName, chosen.fileTitle))
+    }
+    if (switchToStation(*path, QFileInfo(*path).fileName()) == StationOpening::Opened)
         static_cast<void>(AddStaToTree());
 }
 
@@ -105,11 +161,11 @@ void frmMain::mnuFileStationOpen_Click()
     request.filter = stationFilter;
     request.initialFolder = m_shared.InitDir;
     const runtime::FileDialogResult chosen = runtime::rt().openFile(request);
-    if (chosen.cancelled || chosen.fileName.isEmpty())
+    if (chosen.cancelled || chosen.fileName.isEmpty() || !projectCanHold(chosen.fileName))
         return;
     if (m_shared.StationConn.isOpen())
         CloseDB();
-    if (switchToStation(chosen.fileName, chosen.fileTitle) && !AddStaToTree())
+    if (switchToStation(chosen.fileName, chosen.fileTitle) == StationOpening::Opened && !AddStaToTree())
         runtime::rt().msgBox(QStringLiteral("Station already in project."), runtime::Buttons::OK,
                              runtime::Icon::Information);
 }

@@ -1,5 +1,7 @@
 #include "frmOutputSettings.h"
 
+#include "DateTimePicker.h"
+#include "DialogKeys.h"
 #include "Named.h"
 #include "OutputSettingsValues.h"
 #include "ReportRequest.h"
@@ -14,7 +16,6 @@
 #include "NumberWriting.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,7 +74,6 @@ frmOutputSettings::frmOutputSettings(Shared& shared, std::function<void()> saveS
     buildGraphFrame();
     cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel")), "cmdCancel");
-    cmdOK->setDefault(true);
 
     auto* left = new QVBoxLayout;
     left->addWidget(fraGaps);
@@ -93,6 +93,7 @@ frmOutputSettings::frmOutputSettings(Shared& shared, std::function<void()> saveS
     layout->addLayout(left);
     layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    runtime::setDialogKeys(*this);
 
     // Which of the two report frames shows is decided by Form_Load.
     fraTable->hide();
@@ -104,7 +105,7 @@ frmOutputSettings::frmOutputSettings(Shared& shared, std::function<void()> saveS
     connect(optWeeks, &QRadioButton::clicked, this, &frmOutputSettings::optWeeks_Click);
     connect(optMonths, &QRadioButton::clicked, this, &frmOutputSettings::optMonths_Click);
     connect(optYears, &QRadioButton::clicked, this, &frmOutputSettings::optYears_Click);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, &frmOutputSettings::DTPicker1_Change);
+    connect(DTPicker1, &QDateTimeEdit::dateChanged, this, &frmOutputSettings::DTPicker1_Change);
     connect(updN, &UpDown::changed, this, &frmOutputSettings::updN_Change);
 }
 
@@ -132,11 +133,9 @@ void frmOutputSettings::buildDateFrame()
 {
     fraDate = named(new QGroupBox(QStringLiteral("Date Setting")), "fraDate");
     lblBeginDate = named(new QLabel(QStringLiteral("Begin Date")), "lblBeginDate");
-    DTPicker1 = named(new QDateEdit, "DTPicker1");
     // The full year: Qt writes it "yyyy" (a "yyy" would show "02y").
-    DTPicker1->setDisplayFormat(QStringLiteral("MMM dd, yyyy"));
+    DTPicker1 = named(new runtime::DateTimePicker(QStringLiteral("MMM dd, yyyy")), "DTPicker1");
     DTPicker1->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    DTPicker1->setCalendarPopup(true);
     tbN = narrowBox("tbN", 50);
     updN = named(new UpDown, "updN");
     updN->setBuddy(tbN);

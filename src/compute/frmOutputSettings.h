@@ -8,7 +8,7 @@
 #include <optional>
 
 class QCheckBox;
-class QDateEdit;
+class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,7 +42,7 @@ public:
 
     QGroupBox* fraDate;
     QLabel* lblBeginDate;
-    QDateEdit* DTPicker1;
+    QDateTimeEdit* DTPicker1;
     QLineEdit* tbN;
     UpDown* updN;
     QRadioButton* optDays;

@@ -98,16 +98,7 @@ QString HelpFile::archivePath(const QString& link) const
     path.replace(u'\\', u'/');
     if (path.isEmpty())
         return {};
-    const QString rooted = path.startsWith(u'/') ? path : u'/' + path;
-    if (m_files.contains(rooted, Qt::CaseInsensitive) || m_files.isEmpty())
-        return rooted;
-    // The compiler may keep a context topic as the full path it read the page from; the longest
-    // archive path that ends it is the page.
-    QString best;
-    for (const QString& file : m_files)
-        if (rooted.endsWith(file, Qt::CaseInsensitive) && file.size() > best.size())
-            best = file;
-    return best.isEmpty() ? rooted : best;
+    return path.startsWith(u'/') ? path : u'/' + path;
 }
 
 } // namespace help

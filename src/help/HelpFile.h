@@ -35,7 +35,7 @@ public:
     QStringList topicPaths() const;
 
     /// An archive path ("/sub/page.htm") for a link as the project wrote it ("sub/page.htm", "page.htm#a"
-    /// less its anchor, or an absolute build path ending in an archive path).
+    /// less its anchor).
     QString archivePath(const QString& link) const;
 
 private:

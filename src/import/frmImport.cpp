@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "CellEditor.h"
+#include "DialogKeys.h"
 #include "Grid.h"
 #include "Named.h"
 #include "Runtime.h"
@@ -73,9 +74,6 @@ void frmImport::buildControls()
     tbSel = named(new QLineEdit(this), "tbSel");
     cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    // Enter belongs to the grid and its editor, not to a default button.
-    cmdOK->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
 
     runtime::placeTwips(Label4, 240, 240, 1215, 255);
     runtime::placeTwips(tbChan, 1440, 240, 495, 285);
@@ -86,6 +84,8 @@ void frmImport::buildControls()
     runtime::placeTwips(cmdOK, 4920, 4920, 975, 375);
     runtime::placeTwips(cmdCancel, 6000, 4920, 975, 375);
     setFixedSize(runtime::twipsRect(0, 0, 7575, 5775).size());
+    // Enter belongs to the grid and its editor, not to a default button, and Esc closes nothing.
+    runtime::setDialogKeys(*this);
 }
 
 void frmImport::Form_Load()

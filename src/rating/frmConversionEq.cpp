@@ -1,17 +1,18 @@
 #include "frmConversionEq.h"
 
+#include "DialogKeys.h"
 #include "EquationStore.h"
 #include "Named.h"
 #include "Runtime.h"
 #include "Shared.h"
 #include "Twips.h"
+#include "TypingLimit.h"
 
 #include "DateReading.h"
 #include "DateWriting.h"
 #include "NumberReading.h"
 #include "NumberWriting.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,12 +76,9 @@ void frmConversionEq::buildControls()
     lblRText = named(new QLabel(QStringLiteral("Constant Relative to Stream Shape"), this), "lblRText");
     lblNotes = named(new QLabel(QStringLiteral("Notes"), this), "lblNotes");
     tbNotes = named(new QLineEdit(this), "tbNotes");
-    tbNotes->setMaxLength(100);
+    runtime::limitTyping(*tbNotes, 100);
     cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    // Neither button answers Enter.
-    cmdOK->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
 
     // The exponent stands raised just after the closing bracket of the heading.
     const int headingWidth = runtime::pixelsToTwipsX(QFontMetrics(lblHeading->font()).horizontalAdvance(
@@ -105,16 +103,8 @@ void frmConversionEq::buildControls()
     runtime::placeTwips(cmdOK, 3720, 3900, 975, 375);
     runtime::placeTwips(cmdCancel, 4905, 3900, 975, 375);
     setFixedSize(runtime::twipsRect(0, 0, 6120, 4560).size());
-}
-
-void frmConversionEq::keyPressEvent(QKeyEvent* event)
-{
-    // Cancel is not the window's cancel button: Esc closes nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Neither button is a default or a cancel button.
+    runtime::setDialogKeys(*this);
 }
 
 void frmConversionEq::Form_Load()

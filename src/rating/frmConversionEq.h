@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,9 +47,6 @@ public slots:
     bool SaveValues();
     void cmdOK_Click();
     void cmdCancel_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

@@ -1,6 +1,7 @@
 #include "frmConversionT.h"
 
 #include "CellEditor.h"
+#include "DialogKeys.h"
 #include "Grid.h"
 #include "Named.h"
 #include "Runtime.h"
@@ -8,13 +9,13 @@
 #include "TableCheck.h"
 #include "TableStore.h"
 #include "Twips.h"
+#include "TypingLimit.h"
 
 #include "DateReading.h"
 #include "DateWriting.h"
 #include "NumberReading.h"
 #include "NumberWriting.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +65,7 @@ void frmConversionT::buildControls()
     tbRatingDate = named(new QLineEdit(this), "tbRatingDate");
     lblNotes = named(new QLabel(QStringLiteral("Notes"), this), "lblNotes");
     tbNotes = named(new QLineEdit(this), "tbNotes");
-    tbNotes->setMaxLength(100);
+    runtime::limitTyping(*tbNotes, 100);
     MSFlexGrid1 = named(new grid::Grid(this), "MSFlexGrid1");
     tbSel = named(new QLineEdit(this), "tbSel");
     cmdIns = named(new QPushButton(QStringLiteral("Ins Row"), this), "cmdIns");
@@ -73,10 +74,6 @@ void frmConversionT::buildControls()
     cmdPaste = named(new QPushButton(QStringLiteral("Paste"), this), "cmdPaste");
     cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    // Enter on the grid is OK's; the other buttons never take it over when they have the focus.
-    for (QPushButton* b : {cmdIns, cmdDel, cmdCopy, cmdPaste, cmdCancel})
-        b->setAutoDefault(false);
-    cmdOK->setDefault(true);
 
     runtime::placeTwips(lblDate, 240, 285, 600, 255);
     runtime::placeTwips(tbRatingDate, 960, 240, 2280, 315);
@@ -90,16 +87,8 @@ void frmConversionT::buildControls()
     runtime::placeTwips(cmdOK, 3600, 4545, 1200, 375);
     runtime::placeTwips(cmdCancel, 3600, 5025, 1200, 375);
     setFixedSize(runtime::twipsRect(0, 0, 5400, 5760).size());
-}
-
-void frmConversionT::keyPressEvent(QKeyEvent* event)
-{
-    // Cancel is not the window's cancel button: Esc closes nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // OK is the default button (Enter on the grid is OK's); Cancel does not answer Esc.
+    runtime::setDialogKeys(*this, cmdOK);
 }
 
 void frmConversionT::Form_Load()

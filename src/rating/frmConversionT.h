@@ -4,7 +4,6 @@
 
 #include <vector>
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,9 +67,6 @@ public slots:
     void tbSel_KeyDown(int keyCode, int shift);
     void tbSel_Validate(bool& cancel);
     void tbSel_LostFocus();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

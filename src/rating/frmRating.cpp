@@ -1,5 +1,6 @@
 #include "frmRating.h"
 
+#include "DialogKeys.h"
 #include "frmConversionEq.h"
 #include "frmConversionT.h"
 #include "Grid.h"
@@ -82,8 +83,6 @@ void frmRating::buildControls()
     MSFlexGrid1 = named(new grid::Grid(body), "MSFlexGrid1");
     cmdOK = named(new QPushButton(QStringLiteral("OK"), body), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), body), "cmdCancel");
-    cmdOK->setDefault(true);
-    cmdCancel->setAutoDefault(false);
 
     runtime::placeTwips(lblFrom, 960, 120, 2280, 255);
     runtime::placeTwips(lblTo, 3360, 120, 3000, 255);
@@ -104,6 +103,7 @@ void frmRating::buildControls()
     layout->setMenuBar(menuBar);
     layout->addWidget(body);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    runtime::setDialogKeys(*this);
 }
 
 int frmRating::channel() const { return m_shared.StationInfo.OutputChannel; }
@@ -125,11 +125,14 @@ void frmRating::Form_Load()
 void frmRating::FillGrid()
 {
     std::vector<RatingHeader> headers;
-    QString failure;
     try {
         headers = ratingHeaders(m_shared.StationConn.db(), channel());
     } catch (const std::exception& e) {
-        failure = QString::fromStdString(e.what());
+        // The grid keeps the ratings it showed rather than pretending the station has none.
+        runtime::rt().msgBox(QStringLiteral("The ratings of this station could not be read.\n\n") +
+                                 QString::fromStdString(e.what()),
+                             runtime::Buttons::OK, runtime::Icon::Exclamation);
+        return;
     }
 
     grid::Grid& g = *MSFlexGrid1;
@@ -154,10 +157,6 @@ void frmRating::FillGrid()
     g.setRow(n);
     g.setCol(DateCol);
     g.setRedraw(true);
-
-    if (!failure.isEmpty())
-        runtime::rt().msgBox(QStringLiteral("The ratings of this station could not be read.\n\n") + failure,
-                             runtime::Buttons::OK, runtime::Icon::Exclamation);
 }
 
 template <typename Editor>

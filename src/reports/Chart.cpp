@@ -233,8 +233,12 @@ void Chart::drawDateLabels(Surface& pic, double XMin, double XMax, double h) con
 void Chart::drawValueLabels(Surface& pic, double YMin, double YMax, double h) const
 {
     const double gap = pic.TextWidth(QStringLiteral("X"));
-    forEachInRun(YMin, YMax, valueSteps(m_layout.YRange).major, [&](double v) {
-        const QString text = text::generalNumber(v);
+    const double step = valueSteps(m_layout.YRange).major;
+    // The running sum places the ticks; each label is written from its value at the axis' own
+    // precision, so that the sum's rounding errors (0.2 + ... landing at 5.55E-17) never show.
+    const int decimals = runDecimals(YMin, step);
+    forEachInRun(YMin, YMax, step, [&](double v) {
+        const QString text = text::generalNumber(roundedTo(v, decimals));
         printAt(pic, m_layout.MarginLeft - pic.TextWidth(text) - gap, YPos(v) - 0.5 * h, text);
     });
 }

@@ -1,7 +1,9 @@
 #include "ChartAxes.h"
 
 #include "DayNumber.h"
+#include "NumberWriting.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reports {
@@ -52,6 +54,33 @@ std::vector<double> monthStarts(double xMin, double xMax, int stride)
     }
     return starts;
 }
+
+namespace {
+
+// Past this, ten to the power no longer fits a double.
+constexpr int MostDecimals = 300;
+
+int decimalsOf(double value)
+{
+    const QString shown = text::plainNumber(value);
+    for (int d = 0; d < MostDecimals; ++d)
+        if (text::plainNumber(roundedTo(value, d)) == shown)
+            return d;
+    return MostDecimals;
+}
+
+} // namespace
+
+double roundedTo(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    if (!std::isfinite(scaled))
+        return value;
+    return std::round(scaled) / scale;
+}
+
+int runDecimals(double from, double step) { return std::max(decimalsOf(from), decimalsOf(step)); }
 
 bool isChartDate(double dayNumber)
 {

@@ -31,6 +31,13 @@ DateAxisRow dateAxisRow(double span);
 /// they are not later than xMax.
 std::vector<double> monthStarts(double xMin, double xMax, int stride);
 
+/// The decimals that write every value of a run from `from` by `step`: those of the start or of the
+/// step, whichever has more, each as its shortest text of up to 15 significant digits shows it.
+int runDecimals(double from, double step);
+
+/// The value rounded to that many decimals; unchanged where the rounding would overflow.
+double roundedTo(double value, int decimals);
+
 /// Whether a day number lies in the years 100 to 9999, the dates the program writes and reads.
 bool isChartDate(double dayNumber);
 

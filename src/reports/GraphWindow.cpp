@@ -20,8 +20,6 @@ namespace {
 
 constexpr int MinFitWidth = 360;
 constexpr int MinFitHeight = 500;
-constexpr int WidthAllowance = 125;
-constexpr int HeightAllowance = 685;
 
 } // namespace
 
@@ -50,16 +48,15 @@ void GraphWindow::Form_Load()
 
 void GraphWindow::resize()
 {
-    // The allowances take the frame, title bar and menu bar off the window's outer size.
-    const int width = outerWidthTwips(*this);
-    const int height = outerHeightTwips(*this);
+    // The thresholds look at the window's outer size; the picture takes the client area under the
+    // menu bar, whatever the window manager's frame and title bar measure.
+    const QRect client = clientAreaUnderMenuBar(*this, *menuBar);
     QSize picture = Picture1->size();
-    if (width > MinFitWidth)
-        picture.setWidth(runtime::twipsToPixelsX(width - WidthAllowance));
-    if (height > MinFitHeight)
-        picture.setHeight(runtime::twipsToPixelsY(height - HeightAllowance));
-    // The client area starts under the menu bar.
-    Picture1->move(0, menuBar->sizeHint().height());
+    if (outerWidthTwips(*this) > MinFitWidth)
+        picture.setWidth(client.width());
+    if (outerHeightTwips(*this) > MinFitHeight)
+        picture.setHeight(client.height());
+    Picture1->move(client.topLeft());
     Picture1->setPictureSize(picture);
 }
 
@@ -83,9 +80,14 @@ void GraphWindow::drawOnScreen()
     try {
         LoadGraph(false, Picture1->surface());
     } catch (const std::exception& e) {
-        runtime::rt().msgBox(QString::fromLocal8Bit(e.what()), runtime::Buttons::OK, runtime::Icon::Critical);
+        reportFailure(e);
     }
     Picture1->update();
+}
+
+void GraphWindow::reportFailure(const std::exception& e)
+{
+    runtime::rt().msgBox(QString::fromUtf8(e.what()), runtime::Buttons::OK, runtime::Icon::Critical);
 }
 
 void GraphWindow::LoadGraph(bool printerFlag, Surface& picture)
@@ -120,16 +122,20 @@ void GraphWindow::mnuEditCopy_Click()
 
 void GraphWindow::mnuFilePrint_Click()
 {
+    if (!runtime::rt().printDialog({QStringLiteral("Print"), runtime::Orientation::Landscape}))
+        return;
     try {
-        if (!runtime::rt().printDialog({QStringLiteral("Print"), runtime::Orientation::Landscape}))
-            return;
         const runtime::BusyPointer busy;
         PrinterPage page(runtime::rt().printer());
+        // The chart's margins are counted inside the drawable area; the footer stands at its fixed
+        // height above the paper's edge.
+        page.setArea(PageArea::Drawable);
         LoadGraph(true, page);
+        page.setArea(PageArea::Paper);
         PrintFooter(page, m_shared);
         page.EndDoc();
-    } catch (const std::exception&) {
-        // Printing has always ended quietly, a cancelled printer dialog included.
+    } catch (const std::exception& e) {
+        reportFailure(e);
     }
 }
 

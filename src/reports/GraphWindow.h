@@ -4,6 +4,8 @@
 #include "GraphTable.h"
 #include "ReportWindow.h"
 
+#include <exception>
+
 namespace reports {
 
 class GraphPicture;
@@ -25,8 +27,8 @@ public:
     /// keeps what it showed) without data, or when the channel's graph minimum equals its maximum.
     /// Throws what the series computations throw (store::DbError) and the surface's errors.
     void LoadGraph(bool printerFlag, Surface& picture);
-    /// Fits Picture1 to the window: 125 twips narrower and 685 twips lower than its outer size, when
-    /// that is wider than 360 and higher than 500 twips; otherwise that side keeps its size.
+    /// Fits Picture1 to the client area under the menu bar, each side only while the window's outer
+    /// size on that side is above 360 (width) or 500 (height) twips; otherwise that side keeps its size.
     void resize();
     using QWidget::resize;
 
@@ -39,7 +41,7 @@ public slots:
     void Form_Unload();
     void mnuEditCopy_Click() override;
     /// Asks for the printer ("Print", landscape) and prints the chart and the footer on one page.
-    /// A cancel or any failure ends the command silently.
+    /// A cancel ends the command silently; a failure is reported in a message box.
     void mnuFilePrint_Click() override;
 
 protected:
@@ -60,6 +62,8 @@ private:
     /// LoadGraph on the picture, with a failure told in a message box: these run from the window
     /// system's events, which must not be left by an exception.
     void drawOnScreen();
+    /// Tells the user what failed (a database error, a printer that refused).
+    static void reportFailure(const std::exception& e);
 
     QString m_captionPrefix;
     Chart m_chart;

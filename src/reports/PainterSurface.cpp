@@ -6,15 +6,16 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <vector>
 
 namespace reports {
 
 namespace {
 
-QPen qtPen(const Surface::Pen& pen, Qt::PenJoinStyle join)
+QPen qtPen(const Surface::Pen& pen, double scale, Qt::PenJoinStyle join)
 {
-    return QPen(QColor::fromRgb(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap, join);
+    return QPen(QColor::fromRgb(pen.colour), pen.width * scale, Qt::SolidLine, Qt::RoundCap, join);
 }
 
 QBrush qtBrush(const Surface::Fill& fill)
@@ -65,7 +66,7 @@ void PainterSurface::drawPolyline(std::span<const QPointF> points, const Pen& pe
     for (const QPointF& p : points)
         devicePoints.emplace_back(p.x() / sx, p.y() / sy);
     paint([&](QPainter& painter) {
-        painter.setPen(qtPen(pen, Qt::RoundJoin));
+        painter.setPen(qtPen(pen, lineWidthScale(), Qt::RoundJoin));
         painter.drawPolyline(devicePoints.data(), static_cast<int>(devicePoints.size()));
     });
 }
@@ -74,7 +75,7 @@ void PainterSurface::drawBox(const QRectF& rect, const Pen& pen, const Fill& fil
 {
     const QRectF deviceRect = toDevice(rect);
     paint([&](QPainter& painter) {
-        painter.setPen(qtPen(pen, Qt::MiterJoin));
+        painter.setPen(qtPen(pen, lineWidthScale(), Qt::MiterJoin));
         painter.setBrush(qtBrush(fill));
         painter.drawRect(deviceRect);
     });
@@ -85,7 +86,7 @@ void PainterSurface::drawCircle(const QPointF& centre, double radius, const Pen&
     const QPointF deviceCentre = toDevice(centre);
     const double deviceRadius = radius / twipsPerPixelX(device());
     paint([&](QPainter& painter) {
-        painter.setPen(qtPen(pen, Qt::RoundJoin));
+        painter.setPen(qtPen(pen, lineWidthScale(), Qt::RoundJoin));
         painter.setBrush(qtBrush(fill));
         painter.drawEllipse(deviceCentre, deviceRadius, deviceRadius);
     });
@@ -93,8 +94,12 @@ void PainterSurface::drawCircle(const QPointF& centre, double radius, const Pen&
 
 void PainterSurface::fillRect(const QRectF& rect, QRgb colour)
 {
-    const QRectF deviceRect = toDevice(rect);
-    paint([&](QPainter& painter) { painter.fillRect(deviceRect, QColor::fromRgb(colour)); });
+    // Whole device pixels, at least one each way, the size rounded apart from the corner: strips of
+    // one thickness keep one width wherever they fall, so the grid keeps its pattern.
+    const QRectF r = toDevice(rect);
+    const QRect pixels(qRound(r.left()), qRound(r.top()), std::max(1, qRound(r.width())),
+                       std::max(1, qRound(r.height())));
+    paint([&](QPainter& painter) { painter.fillRect(pixels, QColor::fromRgb(colour)); });
 }
 
 } // namespace reports

@@ -24,6 +24,8 @@ protected:
     /// Runs the drawing with a painter on the device whose coordinates are device pixels from the
     /// top left corner of the drawable area.
     virtual void paint(const std::function<void(QPainter&)>& draw) = 0;
+    /// Device pixels drawn for one pixel of line width.
+    virtual double lineWidthScale() const { return 1; }
 
     double measureWidth(const Font& font, const QString& text) const override;
     double measureHeight(const Font& font) const override;

@@ -2,9 +2,21 @@
 
 #include <QPrinter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace reports {
+
+namespace {
+
+// The printers that the drawing widths were made for.
+constexpr double lineDotsPerInch = 600;
+// The margin that those printers could not print on. A printer that reports less (a file printer
+// reports none or a few points) still gets it, so that a chart's bottom labels stay clear of the
+// footer, which stands at a fixed height above the paper's edge.
+constexpr double leastMarginInches = 0.25;
+
+} // namespace
 
 PrinterPage::PrinterPage(QPrinter& printer) : m_printer(printer) {}
 
@@ -16,7 +28,23 @@ PrinterPage::~PrinterPage()
 
 const QPaintDevice& PrinterPage::device() const { return m_printer; }
 
-QSizeF PrinterPage::deviceSize() const { return m_printer.paperRect(QPrinter::DevicePixel).size(); }
+QRectF PrinterPage::drawableRect() const
+{
+    const QPageLayout layout = m_printer.pageLayout();
+    const int resolution = m_printer.resolution();
+    const QMarginsF margins = layout.marginsPixels(resolution);
+    const double least = leastMarginInches * resolution;
+    const QMarginsF kept(std::max(margins.left(), least), std::max(margins.top(), least),
+                         std::max(margins.right(), least), std::max(margins.bottom(), least));
+    return QRectF(QPointF(0, 0), m_printer.paperRect(QPrinter::DevicePixel).size()).marginsRemoved(kept);
+}
+
+QSizeF PrinterPage::deviceSize() const
+{
+    return m_area == PageArea::Drawable ? drawableRect().size() : m_printer.paperRect(QPrinter::DevicePixel).size();
+}
+
+double PrinterPage::lineWidthScale() const { return m_printer.resolution() / lineDotsPerInch; }
 
 void PrinterPage::begin()
 {
@@ -45,6 +73,8 @@ void PrinterPage::paint(const std::function<void(QPainter&)>& draw)
 {
     begin();
     m_painter.save();
+    if (m_area == PageArea::Drawable)
+        m_painter.translate(drawableRect().topLeft());
     draw(m_painter);
     m_painter.restore();
 }

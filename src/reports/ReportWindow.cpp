@@ -1,5 +1,6 @@
 #include "ReportWindow.h"
 
+#include "DialogKeys.h"
 #include "ReportRequest.h"
 #include "Shared.h"
 #include "WindowPlacement.h"
@@ -95,6 +96,8 @@ ReportWindow::ReportWindow(Shared& shared, ReportServices services, int reportKi
     connect(mnuHelpIndex, &QAction::triggered, this, &ReportWindow::mnuHelpIndex_Click);
     connect(mnuHelpLicense, &QAction::triggered, this, &ReportWindow::mnuHelpLicense_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &ReportWindow::mnuHelpAbout_Click);
+    // The report windows have no button that answers Esc: it closes none of them.
+    runtime::setDialogKeys(*this);
 }
 
 QMenu* ReportWindow::addMenuBeforeHelp(const QString& title)

@@ -3,6 +3,7 @@
 #include "Shared.h"
 #include "Twips.h"
 
+#include <QMenuBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -23,6 +24,20 @@ std::int16_t field(int twips)
 int outerWidthTwips(const QWidget& window) { return runtime::pixelsToTwipsX(window.frameGeometry().width()); }
 
 int outerHeightTwips(const QWidget& window) { return runtime::pixelsToTwipsY(window.frameGeometry().height()); }
+
+QRect clientAreaUnderMenuBar(const QWidget& window, const QMenuBar& menuBar)
+{
+    // As the window's layout places its menu bar: the height for the width, else the size hint.
+    int barHeight = 0;
+    if (!menuBar.isHidden()) {
+        const int width = std::max(window.width(), menuBar.minimumWidth());
+        barHeight = menuBar.heightForWidth(width);
+        if (barHeight < 0)
+            barHeight = menuBar.sizeHint().height();
+        barHeight = std::clamp(barHeight, menuBar.minimumHeight(), menuBar.maximumHeight());
+    }
+    return QRect(0, barHeight, window.width(), std::max(0, window.height() - barHeight));
+}
 
 void applyWindowGeometry(QWidget& window, const WindowGeometry& geometry)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRect>
+
 struct WindowGeometry;
+class QMenuBar;
 class QWidget;
 
 namespace reports {
@@ -19,5 +22,16 @@ void storeWindowGeometry(const QWidget& window, WindowGeometry& geometry);
 /// The window's outer width and height (frame included), twips.
 int outerWidthTwips(const QWidget& window);
 int outerHeightTwips(const QWidget& window);
+
+/// What a report window's outer size held beyond its client area under the menu bar on the platform
+/// that its sizing rules were made for (frame, title bar and menu bar), twips: the rules' allowances
+/// less these are what they leave of the client area.
+inline constexpr int FirstPlatformFrameWidth = 125;
+inline constexpr int FirstPlatformFrameHeight = 685;
+
+/// The part of the window's client area below its menu bar, in the window's pixels: the menu bar
+/// takes the height its layout gives it at the window's present width, also before the window was
+/// first laid out or shown.
+QRect clientAreaUnderMenuBar(const QWidget& window, const QMenuBar& menuBar);
 
 } // namespace reports

@@ -43,7 +43,7 @@ constexpr int TitleLeft = 360;
 constexpr int TitleWidth = 3495;
 constexpr int PeakLeft = 4560;
 constexpr int PeakWidth = 3015;
-// Kept between the peak box and the window's right edge, as beside the grid.
+// Kept between the peak box and the window's right edge, as beside the grid at design size.
 constexpr int PeakMargin = 120;
 
 } // namespace
@@ -98,6 +98,8 @@ AnnualStatistic frmAnnualT::statistic() const
 void frmAnnualT::Form_Load()
 {
     placeFrom(m_shared.AnnualWin);
+    // A hidden window gets no resize event for its new size; the grid is fitted for the first show.
+    Form_Resize();
     setWindowTitle(QStringLiteral("Summary Table - ") +
                    (m_services.projectName ? m_services.projectName() : QString()));
     grid::Grid& grid = *MSFlexGrid1;
@@ -179,13 +181,14 @@ void frmAnnualT::mnuTotal_Click() { check(mnuTotal); }
 
 void frmAnnualT::Form_Resize()
 {
-    const int width = outerWidthTwips(*this);
-    const int height = outerHeightTwips(*this);
+    // The allowances were counted from the outer size of a frame of known measure; taken from the
+    // client area instead, the grid fits from the first show on, whatever frame the window gets.
+    const QRect client = clientAreaUnderMenuBar(*this, *menuBar);
     QRect place = MSFlexGrid1->geometry();
-    if (width > 2000)
-        place.setWidth(runtime::twipsToPixelsX(width - 400));
-    if (height > 1750)
-        place.setHeight(runtime::twipsToPixelsY(height - 1600));
+    if (outerWidthTwips(*this) > 2000)
+        place.setWidth(client.width() - runtime::twipsToPixelsX(400 - FirstPlatformFrameWidth));
+    if (outerHeightTwips(*this) > 1750)
+        place.setHeight(client.height() - runtime::twipsToPixelsY(1600 - FirstPlatformFrameHeight));
     MSFlexGrid1->setGeometry(place);
 }
 

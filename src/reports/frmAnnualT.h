@@ -36,7 +36,7 @@ public:
 
     /// Takes the remembered place, sets the caption, shapes the grid and builds the table.
     void Form_Load();
-    /// Fits the grid to the window's outer size.
+    /// Fits the grid to the client area under the menu bar, each side above its outer-size threshold.
     void Form_Resize();
     /// Remembers the window's place in `AnnualWin`.
     void Form_Unload();

@@ -1,10 +1,10 @@
 #include "frmAnnualTPrint.h"
 
 #include "Shared.h"
+#include "DialogKeys.h"
 #include "Twips.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace reports {
@@ -40,15 +40,7 @@ frmAnnualTPrint::frmAnnualTPrint(Shared& shared, QWidget* parent) : QDialog(pare
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAnnualTPrint::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAnnualTPrint::cmdCancel_Click);
-}
-
-void frmAnnualTPrint::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    runtime::setDialogKeys(*this, nullptr, cmdCancel);
 }
 
 void frmAnnualTPrint::cmdOK_Click()

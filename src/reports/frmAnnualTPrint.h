@@ -24,10 +24,6 @@ public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-protected:
-    /// Esc answers as Cancel does; the close box, which goes through reject(), runs neither handler.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     Shared& m_shared;
 };

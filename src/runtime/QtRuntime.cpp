@@ -4,10 +4,16 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QSettings>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace runtime {
 
@@ -168,6 +174,22 @@ int QtRuntime::showModal(QDialog& dialog)
     return dialog.exec();
 }
 
+namespace {
+
+// The store tells only that it failed; the likely cause is read from the file and its folder.
+QString settingsWriteFailure(const QString& fileName)
+{
+    const QByteArray file = QFile::encodeName(fileName);
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    if (::access(folder.constData(), W_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return QStringLiteral("the disk is full");
+}
+
+} // namespace
+
 // On Linux the native format is an INI file, "<app>/<app>.conf" under XDG_CONFIG_HOME; Qt's IniFormat
 // would name it ".ini" instead.
 QString QtRuntime::getSetting(const QString& app, const QString& section, const QString& key) const
@@ -177,11 +199,16 @@ QString QtRuntime::getSetting(const QString& app, const QString& section, const 
     return settings.value(key).toString();
 }
 
-void QtRuntime::saveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
+QString QtRuntime::saveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, app, app);
     settings.beginGroup(section);
     settings.setValue(key, value);
+    // The store writes a new file and renames it over the old one, which therefore survives a failure.
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return {};
+    return QStringLiteral("%1: %2").arg(settings.fileName(), settingsWriteFailure(settings.fileName()));
 }
 
 void QtRuntime::beginBusy()

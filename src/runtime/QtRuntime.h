@@ -30,8 +30,8 @@ public:
 
     /// Stored in an INI file in the user's config folder, "<app>/<app>.conf", the section as group.
     QString getSetting(const QString& app, const QString& section, const QString& key) const override;
-    void saveSetting(const QString& app, const QString& section, const QString& key,
-                     const QString& value) override;
+    QString saveSetting(const QString& app, const QString& section, const QString& key,
+                        const QString& value) override;
 
 protected:
     void beginBusy() override;

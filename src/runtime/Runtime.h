@@ -50,8 +50,9 @@ public:
 
     /// The text stored under application, section and key; an empty text when there is none.
     virtual QString getSetting(const QString& app, const QString& section, const QString& key) const = 0;
-    virtual void saveSetting(const QString& app, const QString& section, const QString& key,
-                             const QString& value) = 0;
+    /// Stores the text; returns an empty text when it is stored, otherwise which file failed and why.
+    virtual QString saveSetting(const QString& app, const QString& section, const QString& key,
+                                const QString& value) = 0;
 
     /// The printer's orientation.
     Orientation printerOrientation();

@@ -156,11 +156,14 @@ QString ScriptedRuntime::getSetting(const QString& app, const QString& section, 
     return found == m_settings.end() ? QString() : found->second;
 }
 
-void ScriptedRuntime::saveSetting(const QString& app, const QString& section, const QString& key,
-                                  const QString& value)
+QString ScriptedRuntime::saveSetting(const QString& app, const QString& section, const QString& key,
+                                     const QString& value)
 {
+    if (!m_settingFailure.isEmpty())
+        return m_settingFailure;
     m_settingWrites.push_back({app, section, key, value});
     m_settings[{app, section, key}] = value;
+    return {};
 }
 
 void ScriptedRuntime::seedSetting(const QString& app, const QString& section, const QString& key,

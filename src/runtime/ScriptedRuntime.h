@@ -77,6 +77,8 @@ public:
     const std::vector<ModalRecord>& modals() const { return m_modals; }
     const std::vector<SettingWrite>& settingWrites() const { return m_settingWrites; }
 
+    /// Every later settings write fails with `failure` and stores nothing; an empty text stores again.
+    void failSettingWrites(const QString& failure) { m_settingFailure = failure; }
     /// Stores a setting as if an earlier run had written it; not recorded as a write.
     void seedSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 
@@ -109,8 +111,8 @@ public:
     int showModal(QDialog& dialog) override;
 
     QString getSetting(const QString& app, const QString& section, const QString& key) const override;
-    void saveSetting(const QString& app, const QString& section, const QString& key,
-                     const QString& value) override;
+    QString saveSetting(const QString& app, const QString& section, const QString& key,
+                        const QString& value) override;
 
 protected:
     void beginBusy() override;
@@ -137,6 +139,7 @@ private:
     std::vector<SettingWrite> m_settingWrites;
 
     std::map<SettingKey, QString> m_settings;
+    QString m_settingFailure;
     QString m_clipboardText;
     QImage m_clipboardImage;
     std::unique_ptr<QPrinter> m_printer;

@@ -11,6 +11,8 @@ namespace store {
 
 namespace {
 
+constexpr int busyTimeoutMs = 3000;
+
 sqlite3* openHandle(const QString& path, int flags, bool cannotOpen)
 {
     sqlite3* db = nullptr;
@@ -21,6 +23,8 @@ sqlite3* openHandle(const QString& path, int flags, bool cannotOpen)
         throw DbError(error.code(), error.extendedCode(), path.toStdString() + ": " + error.what(), cannotOpen);
     }
     sqlite3_extended_result_codes(db, 1);
+    // Another instance or program may hold the station for a moment; wait for it rather than fail.
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     // A quoted name that matches no column must be an error, not quietly become a text literal.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -49,7 +53,8 @@ Database Database::open(const QString& path)
         db.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         db.applyPragmas();
     } catch (const DbError& e) {
-        throw DbError(e.code(), e.extendedCode(), path.toStdString() + ": " + e.what(), true);
+        // A locked file is a database all the same: only the others cannot be opened at all.
+        throw DbError(e.code(), e.extendedCode(), path.toStdString() + ": " + e.what(), !e.isBusy());
     }
     return db;
 }

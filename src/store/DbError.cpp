@@ -16,6 +16,8 @@ DbError DbError::fromHandle(sqlite3* db, int rc)
     return DbError(rc & 0xff, sqlite3_extended_errcode(db), sqlite3_errmsg(db));
 }
 
+bool DbError::isBusy() const noexcept { return m_code == SQLITE_BUSY || m_code == SQLITE_LOCKED; }
+
 bool DbError::isDuplicateKey() const noexcept
 {
     return m_extendedCode == SQLITE_CONSTRAINT_PRIMARYKEY || m_extendedCode == SQLITE_CONSTRAINT_UNIQUE;

@@ -20,6 +20,8 @@ public:
 
     /// True when a station file is missing, unreadable or not a database at all.
     bool isCannotOpen() const noexcept { return m_cannotOpen; }
+    /// True when another connection holds the database locked (busy or locked), after the wait.
+    bool isBusy() const noexcept;
     /// True when a row was refused because its key already stands in the table.
     bool isDuplicateKey() const noexcept;
     /// True when ALTER TABLE ... ADD COLUMN named a column the table already has.

@@ -22,8 +22,16 @@ bool hasTable(Database& db, const QString& table)
 void openStationFile(Connection& conn, const QString& path)
 {
     conn.open(path);
-    // Any other SQLite file would open and then quietly load nothing.
-    if (!hasTable(conn.db(), QStringLiteral("Information")) || !hasTable(conn.db(), QStringLiteral("Records"))) {
+    bool isStation = false;
+    try {
+        // Any other SQLite file would open and then quietly load nothing.
+        isStation =
+            hasTable(conn.db(), QStringLiteral("Information")) && hasTable(conn.db(), QStringLiteral("Records"));
+    } catch (const DbError&) {
+        conn.close();
+        throw;
+    }
+    if (!isStation) {
         conn.close();
         throw DbError(SQLITE_CANTOPEN, SQLITE_CANTOPEN, path.toStdString() + ": not a station database", true);
     }

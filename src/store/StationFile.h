@@ -8,7 +8,7 @@ class Connection;
 
 /// Opens the station database at `path` into `conn`. Throws a cannot-open DbError when the file is
 /// missing, unreadable, not a database, or a database without the Information and Records tables;
-/// the connection is then closed.
+/// a file that another connection holds locked throws a busy DbError. The connection is then closed.
 void openStationFile(Connection& conn, const QString& path);
 
 } // namespace store

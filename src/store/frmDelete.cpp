@@ -1,5 +1,7 @@
 #include "frmDelete.h"
 
+#include "DateTimePicker.h"
+#include "DialogKeys.h"
 #include "DayNumber.h"
 #include "DbError.h"
 #include "RecordDeletion.h"
@@ -22,13 +24,8 @@ namespace {
 
 QDateTimeEdit* newPicker(QWidget* parent, const QString& name)
 {
-    auto* picker = new QDateTimeEdit(parent);
+    auto* picker = new runtime::DateTimePicker(QStringLiteral("M/d/yy h:mm AP"), parent);
     picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("M/d/yy h:mm AP"));
-    picker->setCalendarPopup(true);
-    // Day numbers are clock times without a zone: a local zone would move or refuse the times
-    // that a change to daylight-saving time skips.
-    picker->setTimeSpec(Qt::UTC);
     return picker;
 }
 
@@ -66,7 +63,6 @@ frmDelete::frmDelete(frmEditRecords& editor) : QDialog(&editor), m_editor(editor
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     runtime::placeTwips(cmdOK, 1365, 1500, 1125, 375);
 
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -74,6 +70,7 @@ frmDelete::frmDelete(frmEditRecords& editor) : QDialog(&editor), m_editor(editor
     runtime::placeTwips(cmdCancel, 2610, 1500, 1125, 375);
 
     setFixedSize(runtime::twipsRect(0, 0, 3855, 2010).size());
+    runtime::setDialogKeys(*this);
 
     connect(cmdSelectALl, &QPushButton::clicked, this, &frmDelete::cmdSelectALl_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmDelete::cmdOK_Click);

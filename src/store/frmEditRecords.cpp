@@ -2,6 +2,7 @@
 
 #include "BusyPointer.h"
 #include "DbError.h"
+#include "DialogKeys.h"
 #include "RecordsModel.h"
 #include "Runtime.h"
 #include "Shared.h"
@@ -38,10 +39,10 @@ frmEditRecords::frmEditRecords(Shared& shared, std::function<void()> updateRecor
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     runtime::placeTwips(cmdOK, 7920, 5580, 1440, 375);
 
     setFixedSize(runtime::twipsRect(0, 0, 9480, 6120).size());
+    runtime::setDialogKeys(*this);
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmEditRecords::cmdDelete_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmEditRecords::cmdOK_Click);

@@ -248,4 +248,25 @@ std::optional<double> toDate(QStringView text, const LocaleFormat& format)
     return readOwnForm(text, format);
 }
 
+std::optional<double> toDateInFormat(QStringView text, QStringView displayFormat)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    LocaleFormat format = LocaleFormat::current();
+    const qsizetype day = displayFormat.indexOf(u'd');
+    const qsizetype month = displayFormat.indexOf(u'M');
+    const qsizetype year = displayFormat.indexOf(u'y');
+    if (day < 0) {
+        // A month and a year alone: the first of that month.
+        format.dateOrder = DateOrder::DayMonthYear;
+        return readDate(QStringLiteral("1 ") + text.toString(), format);
+    }
+    if (year >= 0 && year < month)
+        format.dateOrder = DateOrder::YearMonthDay;
+    else
+        format.dateOrder = day < month ? DateOrder::DayMonthYear : DateOrder::MonthDayYear;
+    return readDate(text, format);
+}
+
 } // namespace text

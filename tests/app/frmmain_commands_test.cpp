@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 
 // The station data commands of the main window reach their windows and keep the station panel current.
 
@@ -100,6 +101,28 @@ TEST_F(MainWindowTest, ImportSetupOKRebuildsTheStationNodeLast)
     EXPECT_EQ(window->TreeView1->topLevelItem(1)->childCount(), 2);
     EXPECT_EQ(shared.StationInfo.OutputChannel, 1);
     EXPECT_TRUE(shared.StationConn.isOpen());
+}
+
+TEST_F(MainWindowTest, ImportSetupOKShowsTheNewChannelCountInThePanel)
+{
+    const QString path = newStation("count.mdb", "Count", 2);
+    shared.DbPath = path;
+    shared.StationName = "Count";
+    ASSERT_TRUE(window->OpenDB(path));
+    ASSERT_TRUE(window->AddStaToTree());
+    ASSERT_EQ(window->lblChannels->text(), "2");
+
+    rt.onModal([](QDialog& dialog) {
+        auto& setup = dynamic_cast<setup::frmImport&>(dialog);
+        setup.tbChan->setText("4");
+        setup.cmdOK_Click();
+        return setup.result();
+    });
+    window->mnuFileImportSetup->trigger();
+
+    ASSERT_EQ(shared.StationInfo.NumChannels, 4);
+    EXPECT_EQ(window->TreeView1->topLevelItem(0)->childCount(), 4);
+    EXPECT_EQ(window->lblChannels->text(), "4");
 }
 
 TEST_F(MainWindowTest, JournalAndRatingEntriesOpenTheirWindows)

@@ -11,7 +11,7 @@
 #include "frmOutputSettings.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>

@@ -82,3 +82,15 @@ TEST_F(ShutdownTest, WindowPlacedBeyondWhatTheSettingsHoldIsStoredAtTheLimit)
     EXPECT_EQ(setting("MainLeft"), "32767");
     EXPECT_EQ(setting("MainTop"), "-32768");
 }
+
+TEST_F(ShutdownTest, SettingsThatCannotBeStoredAreToldOnceAndTheProgramStillEnds)
+{
+    shared.ProjectPath = "/tmp/p.prj";
+    window->show();
+    const QString failure = "/home/u/.config/Brindova/Brindova.conf: No space left on device";
+    rt.failSettingWrites(failure);
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(rt.messages().size(), 1u);
+    EXPECT_EQ(rt.messages()[0].text, "The program's settings could not be saved to " + failure);
+    EXPECT_EQ(recording().log, QStringList({"SaveProject, writes 0", "HHClose, writes 0"}));
+}

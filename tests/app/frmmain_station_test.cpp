@@ -4,6 +4,7 @@
 #include "DateWriting.h"
 #include "DayNumber.h"
 #include "ResultSet.h"
+#include "Statement.h"
 #include "TestEnvironment.h"
 
 #include <QGroupBox>
@@ -82,6 +83,24 @@ TEST_F(MainWindowTest, OpenDBOfAFileThatIsNoStationTellsOnceAndChangesNothing)
     }
 }
 
+TEST_F(MainWindowTest, OpenDBOfAStationAnotherProgramHoldsTellsItIsInUse)
+{
+    const QString path = newStation("held.mdb", "Held");
+    store::Database holder = store::Database::open(path);
+    holder.exec("BEGIN EXCLUSIVE");
+    EXPECT_FALSE(window->OpenDB(path));
+    ASSERT_EQ(rt.messages().size(), 1u);
+    const QString text = rt.messages()[0].text;
+    EXPECT_TRUE(text.startsWith(path + " is in use by another program")) << text.toStdString();
+    EXPECT_TRUE(text.contains("database is locked")) << text.toStdString();
+    EXPECT_FALSE(shared.StationConn.isOpen());
+    EXPECT_FALSE(window->Frame1->isVisibleTo(window.get()));
+
+    holder.exec("COMMIT");
+    EXPECT_TRUE(window->OpenDB(path));
+    EXPECT_EQ(window->tbName->text(), "Held");
+}
+
 TEST_F(MainWindowTest, RecordSummaryShowsCountAndDatesAndIsStoredWithTheSettings)
 {
     const QString path = newStation("summary.mdb");
@@ -102,14 +121,29 @@ TEST_F(MainWindowTest, RecordSummaryShowsCountAndDatesAndIsStoredWithTheSettings
     EXPECT_EQ(window->lblEDate->text(), "");
 }
 
-TEST_F(MainWindowTest, StationPanelBoxesKeepTheirLengthLimits)
+TEST_F(MainWindowTest, StationPanelLimitsTypingButKeepsLongerStoredTextsWhole)
 {
-    window->tbName->setText(QString(80, 'n'));
-    EXPECT_EQ(window->tbName->text().size(), 50);
-    window->tbNotes->setPlainText(QString(300, 'x'));
-    EXPECT_EQ(window->tbNotes->toPlainText().size(), 255);
+    const QString path = newStation("long.mdb", "Creek");
+    const QString name = QString(60, 'n');
+    const QString notes = QString(300, 'x');
+    {
+        store::Database db = store::Database::open(path);
+        store::Statement q(db, QStringLiteral("UPDATE Information SET Name = ?, notes = ?"));
+        q.bind(1, name);
+        q.bind(2, notes);
+        q.exec();
+    }
+    ASSERT_TRUE(window->OpenDB(path));
+    EXPECT_EQ(window->tbName->text(), name);
+    EXPECT_EQ(window->tbNotes->toPlainText(), notes);
+    window->CloseDB();
+    EXPECT_EQ(firstRow(path, "Name").toString(), name);
+    EXPECT_EQ(firstRow(path, "notes").toString(), notes);
 
     // Typing or pasting into a full box refuses what does not fit and keeps the box's own text.
+    window->tbName->clear();
+    window->tbName->insert(QString(80, 'n'));
+    EXPECT_EQ(window->tbName->text().size(), 50);
     const QString full = QString(254, 'a') + 'z';
     window->tbNotes->setPlainText(full);
     QTextCursor cursor = window->tbNotes->textCursor();

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "ChildProcess.h"
 #include "Database.h"
 #include "ResultSet.h"
 #include "StationTemplate.h"
@@ -7,12 +8,15 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +45,12 @@ protected:
     }
 
     QTreeWidgetItem* station(int i) const { return window->TreeView1->topLevelItem(i); }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     static QString storedName(const QString& path)
     {
@@ -203,6 +213,118 @@ TEST_F(StationTreeTest, AddNewOntoAStationOfTheProjectKeepsItsData)
     EXPECT_TRUE(shared.StationConn.isOpen());
     EXPECT_EQ(store::ResultSet(shared.StationConn.db(), "SELECT COUNT(*) FROM Records").value(0).toInt(), 1);
     EXPECT_EQ(station(0)->childCount(), 4);
+}
+
+TEST_F(StationTreeTest, AddNewStationNeverReplacesTheTemplate)
+{
+    rt.setProgramFolder(testsupport::tempFolder());
+    const QString templatePath = testsupport::tempPath("template.mdb");
+    store::writeStationTemplate(templatePath);
+    const QByteArray templateBytes = fileBytes(templatePath);
+    const QString link = testsupport::tempPath("link.mdb");
+    ASSERT_TRUE(QFile::link(templatePath, link));
+    const QString hardLink = testsupport::tempPath("hard.mdb");
+    ASSERT_EQ(::link(QFile::encodeName(templatePath).constData(), QFile::encodeName(hardLink).constData()), 0);
+    QDir().mkpath(testsupport::tempPath("sub"));
+    for (const QString& path : {templatePath, link, hardLink, testsupport::tempPath("sub/../template.mdb")}) {
+        SCOPED_TRACE(path.toStdString());
+        rt.answerSaveFile(path);
+        window->mnuFileStationNew->trigger();
+        ASSERT_FALSE(rt.messages().empty());
+        EXPECT_TRUE(rt.messages().back().text.contains(path)) << rt.messages().back().text.toStdString();
+        EXPECT_EQ(fileBytes(templatePath), templateBytes);
+        EXPECT_EQ(window->TreeView1->topLevelItemCount(), 0);
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A full disk, or a station file the user may not write: the old file stays byte for byte, the user is
+// told which file failed, and no temporary file is left beside it.
+TEST_F(StationTreeTest, AddNewStationThatCannotBeWrittenKeepsTheOldFile)
+{
+    struct Case {
+        const char* name;
+        testsupport::ChildLimits limits;
+    };
+    const Case cases[] = {{"full disk", {false, 4096}}, {"write-protected file", {true, {}}}};
+    rt.setProgramFolder(testsupport::tempFolder());
+    store::writeStationTemplate(testsupport::tempPath("template.mdb"));
+    QFile::setPermissions(testsupport::tempPath("template.mdb"), QFile::ReadOwner | QFile::ReadOther);
+    const QString folder = testsupport::tempPath("stations");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther);
+    const QString path = folder + "/old.mdb";
+    const QByteArray old = "data that must not be lost";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::writeTempFile("stations/old.mdb", old);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
+        const int result = testsupport::runInChild(
+            [&] {
+                rt.answerSaveFile(path);
+                window->mnuFileStationNew->trigger();
+                const QString told = rt.messages().empty() ? QString() : rt.messages().back().text;
+                const bool named = told.startsWith("The new station could not be written to " + path);
+                return named && window->TreeView1->topLevelItemCount() == 0 ? 0 : 1;
+            },
+            c.limits);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(fileBytes(path), old);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"old.mdb"}));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+TEST_F(StationTreeTest, AddNewStationGivesATypedNameTheStationEnding)
+{
+    rt.setProgramFolder(testsupport::tempFolder());
+    store::writeStationTemplate(testsupport::tempPath("template.mdb"));
+    rt.answerSaveFile(testsupport::tempPath("UpperCreek"));
+    window->mnuFileStationNew->trigger();
+    EXPECT_EQ(shared.StationConn.path(), testsupport::tempPath("UpperCreek.mdb"));
+    ASSERT_EQ(window->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(station(0)->text(0), "UpperCreek.mdb");
+    EXPECT_FALSE(QFileInfo::exists(testsupport::tempPath("UpperCreek")));
+
+    // The dialog asked about the name as typed, so a file of the full name is replaced only on Yes.
+    const QByteArray old = "the lower creek's data";
+    const QString lower = testsupport::writeTempFile("Lower.mdb", old);
+    rt.answerSaveFile(testsupport::tempPath("Lower"));
+    rt.answerMsgBox(runtime::Answer::No);
+    window->mnuFileStationNew->trigger();
+    EXPECT_TRUE(rt.messages().back().text.contains(lower));
+    EXPECT_EQ(fileBytes(lower), old);
+    EXPECT_EQ(window->TreeView1->topLevelItemCount(), 1);
+    rt.answerSaveFile(testsupport::tempPath("Lower"));
+    rt.answerMsgBox(runtime::Answer::Yes);
+    window->mnuFileStationNew->trigger();
+    EXPECT_EQ(shared.StationConn.path(), lower);
+    EXPECT_EQ(window->TreeView1->topLevelItemCount(), 2);
+}
+
+TEST_F(StationTreeTest, StationPathWithADoubleQuoteIsRefused)
+{
+    rt.setProgramFolder(testsupport::tempFolder());
+    store::writeStationTemplate(testsupport::tempPath("template.mdb"));
+    const QString open = newStation("open.mdb", "Open");
+    addExisting(open);
+    const QString quoted = newStation("The \"Big\" Creek.mdb", "Big");
+    const QString fresh = testsupport::tempPath("New \"Creek\".mdb");
+    for (const bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "new" : "existing");
+        if (adding) {
+            rt.answerSaveFile(fresh);
+            window->mnuFileStationNew->trigger();
+        } else {
+            addExisting(quoted);
+        }
+        ASSERT_FALSE(rt.messages().empty());
+        EXPECT_TRUE(rt.messages().back().text.contains(adding ? fresh : quoted));
+        EXPECT_EQ(window->TreeView1->topLevelItemCount(), 1);
+        EXPECT_EQ(shared.StationConn.path(), open);
+    }
+    EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
 TEST_F(StationTreeTest, RemoveStationOpensTheNextAndTheLastLeavesNothingOpen)

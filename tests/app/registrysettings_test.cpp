@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace {
 
 const QStringList keyOrder{"InitDir", "MainTop", "MainLeft", "GraphH", "GraphW", "GraphT", "GraphL",
@@ -25,7 +27,8 @@ protected:
 TEST_F(RegistrySettingsTest, FirstStartTakesTheDefaults)
 {
     LoadRegistrySettings(shared);
-    EXPECT_EQ(shared.InitDir, "c:\\");
+    // The file dialogs start in the home folder, with its closing separator as a chosen folder has.
+    EXPECT_EQ(shared.InitDir, QDir::homePath() + "/");
     EXPECT_EQ(shared.MainTop, 1000);
     EXPECT_EQ(shared.MainLeft, 1500);
     for (const WindowGeometry& g : {shared.GraphWin, shared.AnnualWin}) {

@@ -6,12 +6,14 @@
 #include "Shared.h"
 #include "TestEnvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -150,6 +152,28 @@ TEST_F(OutputSettingsTest, UnitsStepsAndPickerRecomputeTheEndButTypingDoesNot)
     EXPECT_EQ(shared.PeriodCode, "922");
     EXPECT_EQ(shared.PeriodStart, day(2002, 6, 10));
     EXPECT_EQ(shared.PeriodEnd, day(2002, 9, 8));
+}
+
+TEST_F(OutputSettingsTest, ATypedBeginDateIsTakenWholeWhenTheBoxIsLeft)
+{
+    struct Case {
+        int kind;
+        const char* typed;
+        QDate begin;
+        const char* end;
+    };
+    for (const Case c : {Case{1, "Jun 10, 2002", QDate(2002, 6, 10), "Jun 09, 2003"},
+                         Case{1, "jan 9, 2022", QDate(2022, 1, 9), "Jan 08, 2023"},
+                         Case{0, "Mar, 2002", QDate(2002, 3, 1), "Feb 28, 2003"}}) {
+        SCOPED_TRACE(c.typed);
+        auto d = open(c.kind);
+        QTest::keyClick(d->DTPicker1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->DTPicker1, QString::fromLatin1(c.typed));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(d->DTPicker1, &out);
+        EXPECT_EQ(d->DTPicker1->date(), c.begin);
+        EXPECT_EQ(d->tbEndDate->text(), QString::fromLatin1(c.end));
+    }
 }
 
 TEST_F(OutputSettingsTest, StepsStayWithinTheRangeAndStartFromTheTypedCount)

@@ -3,7 +3,10 @@
 #include "HelpBrowser.h"
 #include "HelpFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QtEndian>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -21,6 +24,25 @@ QTreeWidgetItem* findItem(QTreeWidget* tree, const QString& name)
 }
 
 } // namespace
+
+TEST(HelpFileTest, ContextMapNamesThePageAsItStandsInsideTheFile)
+{
+    const auto file = compiledFile();
+    const QByteArray ivb = file->read("/#IVB").value_or(QByteArray());
+    const QByteArray strings = file->read("/#STRINGS").value_or(QByteArray());
+    ASSERT_EQ(ivb.size(), 12); // a byte count, then one context number with its offset into #STRINGS
+    EXPECT_EQ(qFromLittleEndian<quint32>(ivb.constData() + 4), 2000u);
+    const qsizetype offset = qFromLittleEndian<quint32>(ivb.constData() + 8);
+    ASSERT_LT(offset, strings.size());
+    EXPECT_EQ(QByteArray(strings.constData() + offset), "licence.htm");
+
+    // Nowhere in the file, compressed or not, is the folder it was built in.
+    QFile bytes(QStringLiteral(BRINDOVA_HELP_FILE));
+    ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+    const QByteArray whole = bytes.readAll();
+    EXPECT_FALSE(whole.contains(QFileInfo(bytes).absolutePath().toUtf8()));
+    EXPECT_FALSE(whole.contains("/src/help/pages"));
+}
 
 TEST(HelpFileTest, CompiledFileCarriesTitleDefaultTopicContentsAndContextMap)
 {

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,6 +53,23 @@ protected:
     std::vector<StoredPoint> points();
     /// Makes every write of a table fail from now on, as a full or locked disk would.
     void failWritesTo(const char* table);
+
+    /// Opens an editor (`open` of a rating date) on the one stored rating at `when`, whose `notes` are
+    /// longer than a notes box takes by typing; checks that OK shows and stores them whole, and that
+    /// typing into an empty notes box still stops at 100 characters.
+    template <typename Editor>
+    void expectLongNotesKept(const std::function<Editor&(double)>& open, double when, const QString& notes)
+    {
+        Editor& loaded = open(when);
+        EXPECT_EQ(loaded.tbNotes->text(), notes);
+        loaded.cmdOK_Click();
+        ASSERT_EQ(loaded.result(), QDialog::Accepted);
+        ASSERT_EQ(headers().size(), 1u);
+        EXPECT_EQ(headers()[0].notes, notes);
+        Editor& empty = open(NewRatingDate);
+        empty.tbNotes->insert(QString(105, 't'));
+        EXPECT_EQ(empty.tbNotes->text(), QString(100, 't'));
+    }
 
     runtime::ScriptedRuntime script;
     runtime::RuntimeGuard guard{script};

@@ -7,6 +7,7 @@
 #include "Grid.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -105,6 +106,14 @@ TEST_F(EquationEditor, LoadsTheEquationAtTheRatingDate)
     EXPECT_EQ(w->tbNotes->text(), QStringLiteral("gauge moved"));
 }
 
+TEST_F(EquationEditor, NotesLongerThanTheBoxSurviveOpeningAndOK)
+{
+    const QString notes = QString(120, 'n');
+    addHeader({2, day(2002, 6, 1), 0.3, 1.6, 2.5, notes, 0.0});
+    const auto open = [this](double when) -> frmConversionEq& { return window(when); };
+    expectLongNotesKept<frmConversionEq>(open, day(2002, 6, 1), notes);
+}
+
 TEST_F(EquationEditor, ChangingTheDateMovesTheEquationAndLeavesTables)
 {
     const double june = day(2002, 6, 1);
@@ -179,6 +188,22 @@ TEST_F(EquationEditor, CancelStoresNothing)
     EXPECT_EQ(w->result(), QDialog::Rejected);
     EXPECT_TRUE(shared.DialogCancelled);
     EXPECT_TRUE(headers().empty());
+}
+
+TEST_F(EquationEditor, EnterPressesTheFocusedButtonAndNothingElse)
+{
+    window();
+    w->show();
+    w->tbC->setFocus();
+    QTest::keyClick(w->tbC, Qt::Key_Return); // neither button is the default
+    EXPECT_TRUE(script.messages().empty());
+    w->cmdOK->setFocus();
+    QTest::keyClick(w->cmdOK, Qt::Key_Return);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Not a valid Date."));
+    w->cmdCancel->setFocus();
+    QTest::keyClick(w->cmdCancel, Qt::Key_Return);
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+    EXPECT_TRUE(shared.DialogCancelled);
 }
 
 TEST_F(EquationEditor, EscClosesNothing)

@@ -1,5 +1,6 @@
 #include "RatingFixture.h"
 
+#include "Database.h"
 #include "Grid.h"
 #include "RatingUpkeep.h"
 #include "TestEnvironment.h"
@@ -10,6 +11,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -223,6 +226,28 @@ TEST_F(RatingList, OkTakesOverTheConvertedNameAndUnitsCancelDoesNot)
     EXPECT_EQ(shared.ChannelSettings.ConvDesc[2], QStringLiteral("Stage"));
 }
 
+TEST_F(RatingList, EnterPressesTheFocusedButtonAndTheListHasNoDefault)
+{
+    window();
+    w->show();
+    w->tbConvLabel->setText(QStringLiteral("m3/s"));
+    w->tbConvLabel->setFocus();
+    QTest::keyClick(w->tbConvLabel, Qt::Key_Return);
+    EXPECT_TRUE(w->isVisible());
+    w->cmdCancel->setFocus();
+    QTest::keyClick(w->cmdCancel, Qt::Key_Return);
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+    EXPECT_TRUE(shared.DialogCancelled);
+    EXPECT_EQ(shared.ChannelSettings.ConvLabel[2], QStringLiteral("cfs"));
+
+    window();
+    w->show();
+    w->cmdOK->setFocus();
+    QTest::keyClick(w->cmdOK, Qt::Key_Return);
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_FALSE(shared.DialogCancelled);
+}
+
 TEST_F(RatingList, CancelLeavesTheFlagOfTheLastThingDone)
 {
     addEquation(day(2002, 6, 1), 0.3, 1.6, 2.5);
@@ -240,16 +265,28 @@ TEST_F(RatingList, CancelLeavesTheFlagOfTheLastThingDone)
     EXPECT_TRUE(shared.DialogCancelled);
 }
 
-TEST_F(RatingList, AFailedReadIsReportedAndShowsNoRatings)
+TEST_F(RatingList, AFailedRefillIsReportedAndTheListKeepsWhatItShowed)
 {
     addEquation(day(2002, 6, 1), 0.3, 1.6, 2.5);
+    addTable(day(2003, 1, 1), {{1.0, 10.0}});
     window();
-    shared.StationConn.db().exec(QStringLiteral("DROP TABLE ConversionEq"));
+    const QStringList equation = row(1);
+    const QStringList table = row(2);
+    g().setRow(1);
+    // Another program holds the station file past the wait for it.
+    store::Database other = store::Database::open(shared.DbPath);
+    other.exec("BEGIN EXCLUSIVE");
+
     w->FillGrid();
+
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_TRUE(script.messages()[0].text.startsWith(QStringLiteral("The ratings of this station could not be read.")));
-    EXPECT_EQ(g().rows(), 1);
-    EXPECT_EQ(g().textMatrix(0, 2), QStringLiteral("Rating"));
+    EXPECT_EQ(g().rows(), 3);
+    EXPECT_EQ(row(1), equation);
+    EXPECT_EQ(row(2), table);
+    EXPECT_EQ(g().row(), 1);
+    other.exec("ROLLBACK");
+    EXPECT_EQ(headers().size(), 2u);
 }
 
 TEST_F(RatingList, ShowRatingListRunsTheLoadedListModally)

@@ -52,8 +52,16 @@ TEST_F(TableEditor, NewTableOffersFiftyEmptyRows)
     EXPECT_EQ(g().colWidth(0), 300);
     EXPECT_EQ(g().colWidth(1), 1200);
     EXPECT_TRUE(w->tbRatingDate->text().isEmpty());
-    EXPECT_EQ(w->tbNotes->maxLength(), 100);
     EXPECT_TRUE(w->cmdOK->isDefault());
+}
+
+TEST_F(TableEditor, NotesLongerThanTheBoxSurviveOpeningAndOK)
+{
+    const QString notes = QString(120, 'n');
+    addPoints(day(2002, 6, 1), {{1, 10}});
+    addHeader({2, day(2002, 6, 1), std::nullopt, std::nullopt, std::nullopt, notes, 1.0});
+    const auto open = [this](double when) -> frmConversionT& { return window(when); };
+    expectLongNotesKept<frmConversionT>(open, day(2002, 6, 1), notes);
 }
 
 TEST_F(TableEditor, LoadsTheTableSortedByDepthAndInsRowPushesTheLastRowOut)
@@ -336,6 +344,32 @@ TEST_F(TableEditor, EnterOnTheGridPressesOk)
     QTest::keyClick(&g(), Qt::Key_Return);
     ASSERT_EQ(script.messages().size(), 1u); // OK ran its checks
     EXPECT_EQ(g().row(), 1);
+}
+
+TEST_F(TableEditor, EnterOnAFocusedButtonPressesThatButton)
+{
+    window();
+    w->tbRatingDate->setText(QStringLiteral("6/1/2002"));
+    setPoint(1, "1", "10");
+    w->show();
+    w->cmdCancel->setFocus();
+    QTest::keyClick(w->cmdCancel, Qt::Key_Return);
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+    EXPECT_TRUE(shared.DialogCancelled);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_TRUE(headers().empty());
+    EXPECT_TRUE(points().empty());
+
+    // Ins Row focused: the row moves, the table is not saved.
+    window();
+    setPoint(1, "1", "10");
+    w->show();
+    at(1, 1);
+    w->cmdIns->setFocus();
+    QTest::keyClick(w->cmdIns, Qt::Key_Return);
+    EXPECT_EQ(pointRow(2), (QStringList{"1", "10"}));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(script.messages().empty());
 }
 
 TEST_F(TableEditor, OkCommitsAnOpenEditorFirst)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
@@ -93,14 +94,32 @@ TEST_F(AnnualWindowTest, GridFollowsTheWindowAboveItsThresholds)
     addRecord(at(2002, 7, 1, 12), 1.0);
     frmAnnualT w(shared, {});
     w.Form_Load();
+    // Fitted to the client area under the menu bar before and after the first show, whatever the frame:
+    // as wide as it less 275 twips and reaching 75 twips short of its bottom.
+    const QRect beforeShow = w.MSFlexGrid1->geometry();
     w.show();
+    const QWidget& client = *w.MSFlexGrid1->parentWidget();
     const auto near = [](int pixels, int twips) { return std::abs(runtime::pixelsToTwipsX(pixels) - twips) <= 30; };
-    EXPECT_TRUE(near(w.MSFlexGrid1->width(), reports::outerWidthTwips(w) - 400)) << w.MSFlexGrid1->width();
-    EXPECT_TRUE(near(w.MSFlexGrid1->height(), reports::outerHeightTwips(w) - 1600)) << w.MSFlexGrid1->height();
+    EXPECT_TRUE(near(w.MSFlexGrid1->width(), runtime::pixelsToTwipsX(client.width()) - 275))
+        << w.MSFlexGrid1->width() << " of " << client.width();
+    EXPECT_TRUE(near(client.height() - w.MSFlexGrid1->geometry().bottom(), 75))
+        << w.MSFlexGrid1->geometry().bottom() << " of " << client.height();
+    EXPECT_EQ(w.MSFlexGrid1->geometry(), beforeShow);
 
     const int gridWidth = w.MSFlexGrid1->width();
     w.resize(runtime::twipsToPixelsX(1800), w.height());
     EXPECT_EQ(w.MSFlexGrid1->width(), gridWidth);
+}
+
+TEST_F(AnnualWindowTest, EscOnTheGridClosesNothing)
+{
+    addRecord(at(2002, 7, 1, 12), 1.0);
+    frmAnnualT w(shared, {});
+    w.Form_Load();
+    w.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.MSFlexGrid1, &esc);
+    EXPECT_TRUE(w.isVisible());
 }
 
 // The first title line was cut at its design width, so the unit at its end never showed; a very long

@@ -72,16 +72,31 @@ protected:
 TEST_F(ChartTest, ValueLabelsStartAtTheMinimum)
 {
     drawSpan(7, 0, 10);
-    EXPECT_EQ(valueLabels(), QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(strips(MinorStripColor, false), 51);
 
-    surface.clearOps();
-    drawSpan(7, 3.5, 10);
-    EXPECT_EQ(valueLabels(), QStringList({"3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5"}));
-
-    surface.clearOps();
-    drawSpan(7, 0, 0.05);
-    EXPECT_EQ(valueLabels(), QStringList({"0", "0.01", "0.02", "0.03", "0.04", "0.05"}));
+    const struct {
+        double yMin, yMax;
+        QStringList labels;
+        const char* name;
+    } cases[] = {
+        {0, 10, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "zeroToTen"},
+        {3.5, 10, {"3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5"}, "ticksFromTheMinimum"},
+        {0, 0.05, {"0", "0.01", "0.02", "0.03", "0.04", "0.05"}, "hundredths"},
+        // The running sums of these axes miss the round values by a last bit.
+        {-1, 1, {"-1", "-0.8", "-0.6", "-0.4", "-0.2", "0", "0.2", "0.4", "0.6", "0.8", "1"}, "zeroLineOfMinusOneToOne"},
+        {-0.75, 0.25,
+         {"-0.75", "-0.65", "-0.55", "-0.45", "-0.35", "-0.25", "-0.15", "-0.05", "0.05", "0.15", "0.25"},
+         "hundredthsAcrossZero"},
+        {-0.25, 0.05, {"-0.25", "-0.2", "-0.15", "-0.1", "-0.05", "0", "0.05"}, "twentiethsToZero"},
+        {-0.15, 0.05, {"-0.15", "-0.13", "-0.11", "-0.09", "-0.07", "-0.05", "-0.03", "-0.01", "0.01", "0.03"},
+         "fiftiethsAcrossZero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        surface.clearOps();
+        drawSpan(7, c.yMin, c.yMax);
+        EXPECT_EQ(valueLabels(), c.labels);
+    }
 }
 
 TEST_F(ChartTest, DateLabelsBySpan)

@@ -13,9 +13,13 @@
 #include "frmDailyG.h"
 #include "frmInstG.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +103,40 @@ bool allWhite(const QImage& image)
     return true;
 }
 
+struct WordBox {
+    QString text;
+    QRectF box; ///< points, from the page's top left corner
+};
+
+// The words of a PDF's first page with their boxes, as pdftotext places them.
+std::vector<WordBox> pdfWords(const QString& pdf)
+{
+    QProcess tool;
+    tool.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<WordBox> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// One row of the first page rendered at `dpi` without smoothing, as grey levels.
+QImage pdfRow(const QString& pdf, int dpi, int row)
+{
+    const QString stem = pdf + "-row";
+    QProcess tool;
+    tool.start("pdftoppm", {"-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-gray", "-png", "-singlefile",
+                            "-f", "1", "-l", "1", "-y", QString::number(row), "-H", "1", "-W", "100000", pdf, stem});
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    return QImage(stem + ".png");
+}
+
 } // namespace
 
 TEST_F(GraphWindowTest, DailyGraphDrawsTheSwitchedOnSeriesBrokenAtMissingDays)
@@ -162,22 +200,57 @@ TEST_F(GraphWindowTest, LoadPlacesTheWindowAndFitsThePicture)
     EXPECT_EQ(w.windowTitle(), "Daily Values Graph - North Basin");
     EXPECT_EQ(w.size(), QSize(runtime::twipsToPixelsX(9210), runtime::twipsToPixelsY(6510)));
     EXPECT_EQ(w.pos(), QPoint(runtime::twipsToPixelsX(210), runtime::twipsToPixelsY(105)));
-    EXPECT_EQ(w.Picture1->size(),
-              QSize(runtime::twipsToPixelsX(9210 - 125), runtime::twipsToPixelsY(6510 - 685)));
+    // Fitted before the first show: showing it must not leave a band or cut anything.
+    const QRect beforeShow = w.Picture1->geometry();
     EXPECT_EQ(w.Picture1->image().size(), w.Picture1->size());
 
     // Too narrow and too low to fit: the picture keeps both sides.
-    const QSize before = w.Picture1->size();
     w.QWidget::resize(runtime::twipsToPixelsX(300), runtime::twipsToPixelsY(450));
     w.resize();
-    EXPECT_EQ(w.Picture1->size(), before);
+    EXPECT_EQ(w.Picture1->size(), beforeShow.size());
 
-    // Shown, the window has a frame, and the allowances come off the outer size, frame included.
+    // Shown, whatever frame the window has, the picture is the client area under the menu bar.
     w.QWidget::resize(runtime::twipsToPixelsX(9210), runtime::twipsToPixelsY(6510));
     w.show();
-    ASSERT_GT(w.frameGeometry().width(), w.width());
-    EXPECT_EQ(w.Picture1->size(), QSize(runtime::twipsToPixelsX(outerWidthTwips(w) - 125),
-                                        runtime::twipsToPixelsY(outerHeightTwips(w) - 685)));
+    const auto clientUnderMenu = [&w] {
+        const int top = w.menuBar->geometry().bottom() + 1;
+        return QRect(0, top, w.width(), w.height() - top);
+    };
+    EXPECT_EQ(w.Picture1->geometry(), clientUnderMenu());
+    EXPECT_EQ(beforeShow, clientUnderMenu());
+    for (const QSize twips : {QSize(12000, 7000), QSize(2000, 1400), QSize(9211, 6509)}) {
+        SCOPED_TRACE(twips.width());
+        w.QWidget::resize(runtime::twipsToPixelsX(twips.width()), runtime::twipsToPixelsY(twips.height()));
+        EXPECT_EQ(w.Picture1->geometry(), clientUnderMenu());
+        EXPECT_EQ(w.Picture1->image().size(), w.Picture1->size());
+    }
+}
+
+TEST_F(GraphWindowTest, ShownWindowIsThePictureEdgeToEdge)
+{
+    // Under a window manager the frame comes after the show; the picture must not wait for it.
+    addDays({1, 2, 3});
+    frmDailyG w(shared, services);
+    w.Form_Load();
+    w.show();
+    for (int i = 0; i < 200 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    for (const QSize twips : {QSize(0, 0), QSize(11000, 7600), QSize(4000, 3000)}) {
+        SCOPED_TRACE(twips.width());
+        if (!twips.isEmpty())
+            w.QWidget::resize(runtime::twipsToPixelsX(twips.width()), runtime::twipsToPixelsY(twips.height()));
+        QCoreApplication::processEvents();
+        const int top = w.menuBar->geometry().bottom() + 1;
+        EXPECT_EQ(w.Picture1->geometry(), QRect(0, top, w.width(), w.height() - top));
+        // The chart's white margins reach the client area's right and bottom edges: no band of the
+        // window's own background.
+        const QImage shot = w.grab().toImage();
+        for (const QPoint p : {QPoint(shot.width() - 1, shot.height() - 1), QPoint(shot.width() - 1, top),
+                               QPoint(0, shot.height() - 1)})
+            EXPECT_EQ(shot.pixel(p) & 0xffffff, 0xffffffu) << p.x() << "," << p.y();
+    }
 }
 
 TEST_F(GraphWindowTest, ClosingMaximizedKeepsTheNormalPlaceForBothWindows)
@@ -270,6 +343,104 @@ TEST_F(GraphWindowTest, PrintPutsChartAndFooterOnALandscapePage)
     const QRegularExpressionMatch size = QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)").match(details);
     ASSERT_TRUE(size.hasMatch());
     EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()); // landscape
+}
+
+TEST_F(GraphWindowTest, PrintedFooterStaysClearOfTheChartOnA4AndLetterLandscape)
+{
+    addDays({1, 2, 3, 4, 5, 6, 7});
+    shared.StationName = "Gauge House";
+    frmDailyG w(shared, services);
+    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(QPageSize::name(size).toStdString());
+        script.printer().setPageSize(QPageSize(size));
+        // The footer alone, from a page on which nothing else is drawn.
+        const QString footerOnly = testsupport::tempPath("footer.pdf");
+        script.setPrintFile(footerOnly);
+        script.answerPrintDialog(true);
+        shared.ChannelSettings.GraphMax[1] = shared.ChannelSettings.GraphMin[1];
+        w.mnuFilePrint_Click();
+        const std::vector<WordBox> footer = pdfWords(footerOnly);
+        ASSERT_GE(footer.size(), 4u);
+
+        const QString full = testsupport::tempPath("chart.pdf");
+        script.setPrintFile(full);
+        script.answerPrintDialog(true);
+        shared.ChannelSettings.GraphMax[1] = 10;
+        w.mnuFilePrint_Click();
+        std::vector<WordBox> chart;
+        for (const WordBox& word : pdfWords(full)) {
+            const bool isFooter = std::any_of(footer.begin(), footer.end(), [&](const WordBox& f) {
+                return f.text == word.text && std::abs(f.box.top() - word.box.top()) < 0.5 &&
+                       std::abs(f.box.left() - word.box.left()) < 0.5;
+            });
+            if (!isFooter)
+                chart.push_back(word);
+        }
+        // The bottom of the chart: its date labels, the axis label and the value axis' "0".
+        for (const char* expected : {"3/1/02", "3/8/02", "Date", "0"})
+            EXPECT_TRUE(std::any_of(chart.begin(), chart.end(), [&](const WordBox& c) { return c.text == expected; }))
+                << expected;
+        for (const WordBox& f : footer)
+            for (const WordBox& c : chart)
+                EXPECT_FALSE(f.box.intersects(c.box)) << f.text.toStdString() << " on " << c.text.toStdString();
+    }
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(GraphWindowTest, PrintedLinesKeepTheirWeightAtAnyResolution)
+{
+    // Four pixels of a 600 dots-per-inch printer: two dots at 300, however finely the PDF is made.
+    addDays({1, 2, 3});
+    const QString pdf = testsupport::tempPath("weight.pdf");
+    script.setPrintFile(pdf);
+    script.answerPrintDialog(true);
+    frmDailyG w(shared, services);
+    w.mnuFilePrint_Click();
+    const QImage row = pdfRow(pdf, 300, 1240); // half the height of a landscape A4 page
+    ASSERT_FALSE(row.isNull());
+    // From the right edge inwards, the first dark run is the frame's right side.
+    int x = row.width() - 1;
+    while (x > 0 && qGray(row.pixel(x, 0)) > 100)
+        --x;
+    int width = 0;
+    while (x - width > 0 && qGray(row.pixel(x - width, 0)) <= 100)
+        ++width;
+    EXPECT_EQ(width, 2);
+}
+
+TEST_F(GraphWindowTest, FailedPrintIsReportedAndACancelStaysSilent)
+{
+    addDays({1, 2, 3});
+    frmDailyG w(shared, services);
+    w.mnuFilePrint_Click(); // cancelled
+    EXPECT_TRUE(script.messages().empty());
+
+    // A database that fails while the chart is computed: nothing is printed.
+    const QString pdf = testsupport::tempPath("failed.pdf");
+    script.setPrintFile(pdf);
+    store::Statement(shared.StationConn.db(), "DROP TABLE Records").exec();
+    script.answerPrintDialog(true);
+    w.mnuFilePrint_Click();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_TRUE(script.messages()[0].text.contains("Records")) << script.messages()[0].text.toStdString();
+    EXPECT_EQ(script.messages()[0].icon, runtime::Icon::Critical);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(script.busyDepth(), 0);
+
+}
+
+TEST_F(GraphWindowTest, PrinterThatCannotStartIsReported)
+{
+    addDays({1, 2, 3});
+    runtime::ScriptedRuntime rt;
+    runtime::RuntimeGuard installed(rt);
+    rt.setPrintFile(testsupport::tempPath("no-such-folder/graph.pdf"));
+    rt.answerPrintDialog(true);
+    frmInstG w(shared, services);
+    w.mnuFilePrint_Click();
+    ASSERT_EQ(rt.messages().size(), 1u);
+    EXPECT_EQ(rt.messages()[0].text, "The printer could not start a document.");
+    EXPECT_EQ(rt.messages()[0].icon, runtime::Icon::Critical);
 }
 
 TEST_F(GraphWindowTest, PrintWithoutDataHoldsOnlyTheFooter)

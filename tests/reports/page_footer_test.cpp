@@ -123,6 +123,34 @@ TEST_F(PrintedFooterTest, EveryPageOfThreeCarriesBothLines)
     EXPECT_TRUE(pdfText(pdf, 4).isEmpty());
 }
 
+TEST(PrinterPageTest, DrawableAreaLiesInsideTheMarginsAndAQuarterInch)
+{
+    const struct {
+        double marginMm;
+        double marginTwips;
+        const char* name;
+    } cases[] = {
+        {0, 360, "noMargins"},
+        {3.53, 360, "filePrinterMargins"},
+        {30, 30 / 25.4 * 1440, "wideMargins"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPageMargins(QMarginsF(c.marginMm, c.marginMm, c.marginMm, c.marginMm), QPageLayout::Millimeter);
+        PrinterPage page(printer);
+        page.setArea(PageArea::Drawable);
+        EXPECT_NEAR(page.ScaleWidth(), 11 * 1440 - 2 * c.marginTwips, 2);
+        EXPECT_NEAR(page.ScaleHeight(), 8.5 * 1440 - 2 * c.marginTwips, 2);
+        EXPECT_NEAR(page.drawableRect().left() * 1440 / printer.resolution(), c.marginTwips, 2);
+        page.setArea(PageArea::Paper);
+        EXPECT_NEAR(page.ScaleHeight(), 8.5 * 1440, 1);
+    }
+}
+
 TEST(PrinterPageTest, UnwritableDocumentThrows)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -7,6 +7,8 @@
 #include "TestEnvironment.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -142,4 +144,17 @@ TEST_F(ReportWindowTest, EditRecordsAlwaysRebuilds)
     ASSERT_EQ(rt.modals().size(), 1u);
     EXPECT_EQ(rt.modals()[0].objectName, "frmEditRecords");
     EXPECT_EQ(w.rebuilds, 1);
+}
+
+TEST_F(ReportWindowTest, EscClosesNoReportWindow)
+{
+    for (const int kind : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(kind);
+        CountingReport w(shared, {}, kind);
+        w.show();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &esc);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.result(), 0);
+    }
 }

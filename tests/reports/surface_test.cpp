@@ -106,6 +106,47 @@ TEST_F(ImageChartTest, PixelsShowLineFrameAndMasks)
     EXPECT_NE(copy, image.image());
 }
 
+// The widths of the runs of a strip colour along a row or a column of the image.
+std::vector<int> runWidths(const QImage& image, int at, bool alongRow, QRgb colour)
+{
+    std::vector<int> widths;
+    int run = 0;
+    const int length = alongRow ? image.width() : image.height();
+    for (int i = 0; i <= length; ++i) {
+        const bool inRun =
+            i < length && (image.pixel(alongRow ? i : at, alongRow ? at : i) & 0xffffff) == (colour & 0xffffff);
+        if (inRun) {
+            ++run;
+        } else if (run > 0) {
+            widths.push_back(run);
+            run = 0;
+        }
+    }
+    return widths;
+}
+
+TEST_F(ImageChartTest, GridStripsAreWholePixelsOfOneWidth)
+{
+    // 20 twips are 1.33 pixels here: every strip must come out one pixel, never one or two by position.
+    ImageSurface image(QSize(1283, 771));
+    chart.DrawChart(ChartData(2, 2), start, start + 7, 0, 10, "", "", "", "", 1, 1, false, image);
+    const double perPixel = 1440.0 / image.image().logicalDpiX();
+    const int expected = std::max(1, int(std::lround(StripThickness / perPixel)));
+    // Between two horizontal strips for the vertical ones, between two vertical ones for the horizontal.
+    const int row = int(chart.YPos(0.1) / perPixel);
+    const int column = int(chart.XPos(start + 0.125) / perPixel);
+    for (const QRgb colour : {MinorStripColor, MajorStripColor}) {
+        const std::vector<int> vertical = runWidths(image.image(), row, true, colour);
+        const std::vector<int> horizontal = runWidths(image.image(), column, false, colour);
+        EXPECT_GE(vertical.size(), colour == MinorStripColor ? 20u : 6u);
+        EXPECT_GE(horizontal.size(), colour == MinorStripColor ? 40u : 9u);
+        for (const int w : vertical)
+            EXPECT_EQ(w, expected) << "vertical strip";
+        for (const int w : horizontal)
+            EXPECT_EQ(w, expected) << "horizontal strip";
+    }
+}
+
 TEST_F(ImageChartTest, PdfPageHoldsLabelsTitlesAndFooter)
 {
     const QString pdf = testsupport::tempPath("chart.pdf");

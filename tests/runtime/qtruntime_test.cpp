@@ -1,6 +1,7 @@
 #include "BusyPointer.h"
 #include "QtRuntime.h"
 
+#include "ChildProcess.h"
 #include "TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -260,6 +262,47 @@ TEST(QtRuntime, SettingsRoundTripThroughTheUsersIniFile)
     const QByteArray ini = file.readAll();
     EXPECT_TRUE(ini.contains("[Data]"));
     EXPECT_TRUE(ini.contains("MainTop=1000"));
+}
+
+// The file stays as it was and the failure names it and the reason: a full disk, a folder the user may
+// not write into.
+TEST(QtRuntime, SettingsThatCannotBeWrittenAreReportedAndTheFileKept)
+{
+    struct Case {
+        const char* name;
+        testsupport::ChildLimits limits;
+        bool folderWriteProtected;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"full disk", {false, 16}, false, "the disk is full"},
+        {"write-protected folder", {true, {}}, true, "Permission denied"},
+    };
+    QtRuntime qt;
+    const QString fileName = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Refused/Refused.conf";
+    ASSERT_EQ(qt.saveSetting("Refused", "Data", "InitDir", "/home/u/"), "");
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const QString folder = QFileInfo(fileName).absolutePath();
+    const auto folderMode = QFile::permissions(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.folderWriteProtected)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        const int result = testsupport::runInChild(
+            [&] {
+                const QString failure = qt.saveSetting("Refused", "Data", "InitDir", QString(4096, u'y'));
+                return failure == fileName + ": " + c.reason ? 0 : failure.isEmpty() ? 1 : 2;
+            },
+            c.limits);
+        QFile::setPermissions(folder, folderMode);
+        EXPECT_EQ(result, 0) << "1: reported success, 2: another text";
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
 }
 
 TEST(QtRuntime, ClipboardCarriesTextAndPictures)

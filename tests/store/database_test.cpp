@@ -1,6 +1,7 @@
 #include "Connection.h"
 #include "Database.h"
 #include "DbError.h"
+#include "StationFile.h"
 #include "StationTemplate.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 using store::Database;
 using store::DbError;
@@ -113,4 +116,37 @@ TEST(Connection, OpensClosesAndRefusesUseWhenClosed)
     EXPECT_FALSE(conn.isOpen());
     EXPECT_TRUE(conn.path().isEmpty());
     EXPECT_THROW(conn.db(), std::logic_error);
+}
+
+TEST(Database, WaitsForALockAndTellsALockFromAMissingFile)
+{
+    using namespace std::chrono_literals;
+    const QString path = testsupport::tempPath("held.mdb");
+    store::writeStationTemplate(path);
+    Database holder = Database::open(path);
+
+    // Another program that lets go within the wait is waited for.
+    holder.exec("BEGIN EXCLUSIVE");
+    std::thread release([&] {
+        std::this_thread::sleep_for(300ms);
+        holder.exec("COMMIT");
+    });
+    store::Connection waited;
+    EXPECT_NO_THROW(store::openStationFile(waited, path));
+    release.join();
+    EXPECT_TRUE(waited.isOpen());
+    waited.close();
+
+    // One that holds on is a station in use, not a missing or damaged file.
+    holder.exec("BEGIN EXCLUSIVE");
+    store::Connection refused;
+    try {
+        store::openStationFile(refused, path);
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isBusy()) << e.what();
+        EXPECT_FALSE(e.isCannotOpen());
+    }
+    EXPECT_FALSE(refused.isOpen());
+    holder.exec("COMMIT");
 }

@@ -6,13 +6,16 @@
 #include "Twips.h"
 #include "frmDelete.h"
 #include "frmEditRecords.h"
+#include "StationSchema.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -210,6 +213,32 @@ TEST_F(EditRecordsTest, OkDeletesTheRangeAndTheGridShowsItAtOnce)
         EXPECT_TRUE(rt.messages().empty());
         shared.StationConn.close();
     }
+}
+
+TEST_F(EditRecordsTest, TypedPickerTimesDeleteExactlyTheTimesTyped)
+{
+    openStation(0);
+    const double morning = text::toDayNumber(QDate(2022, 1, 9), QTime(6, 0));
+    const double evening = text::toDayNumber(QDate(2022, 1, 9), QTime(18, 0));
+    const double november = text::toDayNumber(QDate(2022, 11, 9), QTime(6, 0));
+    for (const double when : {morning, evening, november})
+        store::appendRecord(db(), when, std::vector<std::optional<double>>(channels, 1.0));
+    auto editor = loadedEditor();
+    deleteThroughDialog(*editor, [](frmDelete& d) {
+        // Typed over the whole text and left with Tab, as a user fills them; "A" stands for AM.
+        const std::pair<QDateTimeEdit*, const char*> typing[] = {{d.DTPicker1, "1/9/22 6:00 AM"},
+                                                                 {d.DTPicker2, "1/9/22 6:00 A"}};
+        for (const auto& [picker, typed] : typing) {
+            QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(picker, QString::fromLatin1(typed));
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(picker, &out);
+        }
+        EXPECT_EQ(d.DTPicker2->text(), "1/9/22 6:00 AM");
+        d.cmdOK_Click();
+    });
+    const std::vector<double> left = readTimes(db());
+    EXPECT_EQ(left, (std::vector<double>{evening, november}));
 }
 
 TEST_F(EditRecordsTest, FailedDeletionSaysSoAndChangesNothing)
