@@ -43,7 +43,7 @@ constexpr int TitleLeft = 360;
 constexpr int TitleWidth = 3495;
 constexpr int PeakLeft = 4560;
 constexpr int PeakWidth = 3015;
-// Kept between the peak box and the window's right edge, as beside the grid at design size.
+// Kept at least between the peak box and the window's right edge; the box ends no further than the grid.
 constexpr int PeakMargin = 120;
 
 } // namespace
@@ -153,12 +153,15 @@ void frmAnnualT::FillCaption()
 }
 
 // The first title line grows with its text, so the unit at its end shows, and the peak caption and box
-// stand aside to keep their distance from it, as far as the window's right edge allows; a title longer
+// stand aside to keep their distance from it, as far as the grid's right edge allows; a title longer
 // than that ends in an ellipsis and shows whole as its tool tip.
 void frmAnnualT::fitTitle()
 {
     const int gap = runtime::twipsToPixelsX(PeakLeft - TitleLeft - TitleWidth);
-    const int lastPeakLeft = lblTitle1->parentWidget()->width() - runtime::twipsToPixelsX(PeakMargin + PeakWidth);
+    const QRect grid = MSFlexGrid1->geometry();
+    const int right = std::min(lblTitle1->parentWidget()->width() - runtime::twipsToPixelsX(PeakMargin),
+                               grid.x() + grid.width());
+    const int lastPeakLeft = right - runtime::twipsToPixelsX(PeakWidth);
     const int widest = std::max(runtime::twipsToPixelsX(TitleWidth), lastPeakLeft - gap - lblTitle1->x());
     const int width = std::clamp(lblTitle1->fontMetrics().horizontalAdvance(lblTitle1->text()), runtime::twipsToPixelsX(TitleWidth), widest);
     lblTitle1->resize(width, lblTitle1->height());
