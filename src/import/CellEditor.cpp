@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -15,6 +16,16 @@ namespace grid {
 namespace {
 // A one-line box keeps this many pixels of its own on either side of its text.
 constexpr int LineEditTextMargin = 2;
+
+// The box cut to the area's size and moved inside it.
+QRect keptInside(QRect box, const QRect& area)
+{
+    box.setSize(box.size().boundedTo(area.size()));
+    box.moveLeft(std::clamp(box.left(), area.left(), area.left() + area.width() - box.width()));
+    box.moveTop(std::clamp(box.top(), area.top(), area.top() + area.height() - box.height()));
+    return box;
+}
+
 } // namespace
 
 CellEditor::CellEditor(Grid* grid, QLineEdit* tbSel, QWidget* window, CellEditorSettings settings)
@@ -92,7 +103,8 @@ void CellEditor::showCellEditor()
         m_settings.markChanged();
     const int row = m_grid->row();
     const int col = m_grid->col();
-    if (!m_settings.editable || !m_settings.editable(row, col))
+    // A hidden column would take the typing into a cell nobody sees.
+    if (!m_settings.editable || !m_settings.editable(row, col) || !m_grid->colIsVisible(col))
         return;
     m_row = row;
     m_col = col;
@@ -105,22 +117,31 @@ void CellEditor::showCellEditor()
 }
 
 // On the cell's own rectangle as the grid shows it, so that the box hides the cell's text and nothing
-// else; a taller editor reaches down over the rows below.
+// else; a taller editor reaches down over the rows below. The cell is scrolled into view first, and a box
+// that would still reach past the cells shown (a taller editor on the last rows) moves back over them:
+// it never covers the window's other controls.
 void CellEditor::place(int row, int col)
 {
-    m_grid->refresh();
+    m_grid->scrollToCell(row, col);
     const QRect cell = m_grid->cellRect(row, col);
-    // The text stands where the grid draws the cell's text, so that opening does not shift it.
+    // The text stands where and as the grid draws the cell's text, so that opening does not shift it.
     const int textMargin = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
+    const Qt::Alignment alignment = m_grid->cellAlignment(row, col) & Qt::AlignHorizontal_Mask;
     if (m_line) {
         const int sideMargin = std::max(0, textMargin - LineEditTextMargin);
         m_line->setTextMargins(sideMargin, 0, sideMargin, 0);
+        m_line->setAlignment(alignment | Qt::AlignVCenter);
     } else {
         const int top = std::max(0, (cell.height() - m_lines->fontMetrics().height()) / 2);
         m_lines->setTextMargins(textMargin, top, textMargin, 0);
+        QTextOption option = m_lines->document()->defaultTextOption();
+        option.setAlignment(alignment);
+        m_lines->document()->setDefaultTextOption(option);
     }
     const int rowsHigh = m_settings.rowsHigh ? m_settings.rowsHigh(col) : 1;
-    m_box->setGeometry(m_grid->cellRect(row, col, rowsHigh).translated(m_grid->mapTo(m_window, QPoint(0, 0))));
+    const QRect area = row > 0 && col > 0 ? m_grid->cellArea() : m_grid->contentsRect();
+    m_box->setGeometry(keptInside(m_grid->cellRect(row, col, rowsHigh), area)
+                           .translated(m_grid->mapTo(m_window, QPoint(0, 0))));
 }
 
 void CellEditor::gridDblClick() { showCellEditor(); }

@@ -109,7 +109,16 @@ void Grid::setColWidth(int col, int twips)
     checkCol(col);
     m_colTwips[col] = twips < 0 ? DefaultColWidth : twips;
     applyColWidth(col);
+    // The active cell leaves a column as it is hidden, so that typing never goes into a cell unseen.
+    if (col == m_col && col > 0 && !colIsVisible(col)) {
+        const int right = visibleColFrom(col, 1);
+        const int shown = right > 0 ? right : visibleColFrom(col, -1);
+        if (shown > 0)
+            setCol(shown);
+    }
 }
+
+bool Grid::colIsVisible(int col) const { return colWidthPixels(col) > 0; }
 
 int Grid::rowHeight(int row) const
 {
@@ -269,6 +278,29 @@ QRect Grid::cellRect(int row, int col, int rowSpan) const
                  std::max(0, height - line));
 }
 
+Qt::Alignment Grid::cellAlignment(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    const QVariant alignment = row == 0 || col == 0
+                                   ? m_model->headerData(row == 0 ? col - 1 : row - 1,
+                                                         row == 0 ? Qt::Horizontal : Qt::Vertical,
+                                                         Qt::TextAlignmentRole)
+                                   : m_model->index(row - 1, col - 1).data(Qt::TextAlignmentRole);
+    return alignment.value<Qt::Alignment>();
+}
+
+QRect Grid::cellArea() const { return viewport()->geometry(); }
+
+void Grid::scrollToCell(int row, int col)
+{
+    checkRow(row);
+    checkCol(col);
+    refresh();
+    if (row > 0 && col > 0)
+        scrollTo(m_model->index(row - 1, col - 1));
+}
+
 bool Grid::rowIsVisible(int row) const
 {
     checkRow(row);
@@ -388,25 +420,43 @@ bool Grid::moveByKey(const QKeyEvent& event)
     switch (event.key()) {
     case Qt::Key_Up: --at.row; break;
     case Qt::Key_Down: ++at.row; break;
-    case Qt::Key_Left: --at.col; break;
-    case Qt::Key_Right: ++at.col; break;
+    case Qt::Key_Left: at.col = visibleColFrom(at.col - 1, -1); break;
+    case Qt::Key_Right: at.col = visibleColFrom(at.col + 1, 1); break;
     case Qt::Key_PageUp: at.row -= page; break;
     case Qt::Key_PageDown: at.row += page; break;
     case Qt::Key_Home:
-        at.col = 1;
+        at.col = visibleColFrom(1, 1);
         if (ctrl)
             at.row = 1;
         break;
     case Qt::Key_End:
-        at.col = cols() - 1;
+        at.col = visibleColFrom(cols() - 1, -1);
         if (ctrl)
             at.row = rows() - 1;
         break;
     default:
         return false;
     }
-    moveTo({std::clamp(at.row, 1, rows() - 1), std::clamp(at.col, 1, cols() - 1)}, extend);
+    // A move that finds no shown column that way stays; one from a hidden column goes to a shown one.
+    if (at.col < 1)
+        at.col = std::max(1, extend ? m_colSel : m_col);
+    if (!colIsVisible(at.col)) {
+        const int right = visibleColFrom(at.col, 1);
+        at.col = right > 0 ? right : visibleColFrom(at.col, -1);
+    }
+    if (at.col < 1)
+        return true; // no column is shown
+    moveTo({std::clamp(at.row, 1, rows() - 1), at.col}, extend);
     return true;
+}
+
+// The first shown scrolling column from `col` on in the direction of `step`; 0 when there is none.
+int Grid::visibleColFrom(int col, int step) const
+{
+    for (int c = col; c >= 1 && c < cols(); c += step)
+        if (colIsVisible(c))
+            return c;
+    return 0;
 }
 
 void Grid::keyPressEvent(QKeyEvent* event)

@@ -55,8 +55,11 @@ public:
 
     /// The width of a column in twips, as last set (DefaultColWidth otherwise).
     int colWidth(int col) const;
-    /// Sets a column's width in twips; a negative width gives the default. A width below one pixel hides it.
+    /// Sets a column's width in twips; a negative width gives the default. A width below one pixel hides it,
+    /// and the active cell then moves to the nearest shown column, on the right if there is one.
     void setColWidth(int col, int twips);
+    /// False for a column hidden by a width below one pixel: the keys pass over it.
+    bool colIsVisible(int col) const;
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
 
@@ -102,6 +105,13 @@ public:
     /// beyond the last one counted at the cell's height.
     QRect cellRect(int row, int col, int rowSpan = 1) const;
 
+    /// How the grid aligns the cell's text.
+    Qt::Alignment cellAlignment(int row, int col) const;
+    /// The area where scrolling cells show, in pixels within the grid widget.
+    QRect cellArea() const;
+    /// Scrolls as little as needed to show the scrolling cell whole, as far as the grid's size allows.
+    void scrollToCell(int row, int col);
+
     /// True when the row is shown whole (the fixed row always is).
     bool rowIsVisible(int row) const;
     /// The first scrolling row shown.
@@ -146,6 +156,7 @@ private:
     void showSelection();
     void moveTo(Cell cell, bool extend);
     bool moveByKey(const QKeyEvent& event);
+    int visibleColFrom(int col, int step) const;
     Cell cellAtViewport(const QPoint& pos) const;
     void headerMouse(QObject* header, QEvent* event);
     void paintCorner();

@@ -1,8 +1,7 @@
 #include "ReportControls.h"
 
 #include "Grid.h"
-
-#include <QLabel>
+#include "TitleLabel.h"
 
 namespace reports {
 
@@ -17,7 +16,7 @@ grid::Grid* reportGrid(QWidget* parent)
 
 QLabel* reportTitle(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new TitleLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     QFont bold = label->font();

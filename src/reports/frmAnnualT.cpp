@@ -42,6 +42,9 @@ QAction* calculationItem(QMenu* menu, const char* name, const char* caption)
 constexpr int TitleLeft = 360;
 constexpr int TitleWidth = 3495;
 constexpr int PeakLeft = 4560;
+constexpr int PeakWidth = 3015;
+// Kept at least between the peak box and the window's right edge; the box ends no further than the grid.
+constexpr int PeakMargin = 120;
 
 } // namespace
 
@@ -63,7 +66,7 @@ frmAnnualT::frmAnnualT(Shared& shared, ReportServices services, QWidget* parent)
     tbPMax = new QLineEdit(client);
     tbPMax->setObjectName(QStringLiteral("tbPMax"));
     tbPMax->setReadOnly(true);
-    runtime::placeTwips(tbPMax, PeakLeft, 480, 3015, 285);
+    runtime::placeTwips(tbPMax, PeakLeft, 480, PeakWidth, 285);
     MSFlexGrid1 = reportGrid(client);
     runtime::placeTwips(MSFlexGrid1, 120, 840, 8895, 5160);
 
@@ -149,14 +152,20 @@ void frmAnnualT::FillCaption()
     fitTitle();
 }
 
-// The first title line grows with its text, so the unit at its end always shows; the peak caption and
-// box stand aside to keep their distance from it.
+// The first title line grows with its text, so the unit at its end shows, and the peak caption and box
+// stand aside to keep their distance from it, as far as the grid's right edge allows; a title longer
+// than that ends in an ellipsis and shows whole as its tool tip.
 void frmAnnualT::fitTitle()
 {
-    const int width = std::max(runtime::twipsToPixelsX(TitleWidth), lblTitle1->sizeHint().width());
+    const int gap = runtime::twipsToPixelsX(PeakLeft - TitleLeft - TitleWidth);
+    const QRect grid = MSFlexGrid1->geometry();
+    const int right = std::min(lblTitle1->parentWidget()->width() - runtime::twipsToPixelsX(PeakMargin),
+                               grid.x() + grid.width());
+    const int lastPeakLeft = right - runtime::twipsToPixelsX(PeakWidth);
+    const int widest = std::max(runtime::twipsToPixelsX(TitleWidth), lastPeakLeft - gap - lblTitle1->x());
+    const int width = std::clamp(lblTitle1->fontMetrics().horizontalAdvance(lblTitle1->text()), runtime::twipsToPixelsX(TitleWidth), widest);
     lblTitle1->resize(width, lblTitle1->height());
-    const int peakLeft = std::max(runtime::twipsToPixelsX(PeakLeft),
-                                  lblTitle1->x() + width + runtime::twipsToPixelsX(PeakLeft - TitleLeft - TitleWidth));
+    const int peakLeft = std::max(runtime::twipsToPixelsX(PeakLeft), lblTitle1->x() + width + gap);
     Label7->move(peakLeft, Label7->y());
     tbPMax->move(peakLeft, tbPMax->y());
 }
@@ -192,6 +201,7 @@ void frmAnnualT::resizeEvent(QResizeEvent* event)
 {
     ReportWindow::resizeEvent(event);
     Form_Resize();
+    fitTitle();
 }
 
 // A shown window closes through done(); one that was never shown gets only the close event.

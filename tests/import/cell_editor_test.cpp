@@ -3,6 +3,7 @@
 #include "CellEditor.h"
 #include "Grid.h"
 #include "KeyCode.h"
+#include "TestEnvironment.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,7 @@ protected:
     {
         makeStation(3);
         shared.ChannelSettings.ImportWidth[1] = 9;
+        shared.StationInfo.ImportType = 2; // a layout with widths, whose Width column shows
         window();
     }
 
@@ -85,6 +87,38 @@ TEST_F(CellEditing, FixedColumnAndUnprintableKeysDoNotOpen)
     }
     EXPECT_EQ(g().textMatrix(2, 0), QStringLiteral("1"));
     EXPECT_EQ(g().textMatrix(2, 1), QStringLiteral("9"));
+}
+
+// On a CSV layout the Width column is hidden, yet the arrows reached it and the editor opened there
+// zero pixels wide, taking the typing into a cell nobody saw.
+TEST_F(CellEditing, TheHiddenWidthColumnIsNeitherReachedNorEdited)
+{
+    g().setCol(1);
+    w->cmbFileType->setCurrentIndex(0);
+    EXPECT_EQ(g().col(), 2); // the active cell left the column as it was hidden
+    w->show();
+    g().setFocus();
+    g().setRow(2);
+    g().setCol(2);
+    QTest::keyClick(&g(), Qt::Key_Left);
+    EXPECT_EQ(g().col(), 2);
+    QTest::keyClick(&g(), Qt::Key_Home);
+    EXPECT_EQ(g().col(), 2);
+
+    g().setCol(1);
+    QTest::keyClick(&g(), Qt::Key_5);
+    w->MSFlexGrid1_DblClick();
+    EXPECT_FALSE(w->cellEditor().isOpen());
+    EXPECT_FALSE(w->tbSel->isVisibleTo(w.get()));
+    EXPECT_EQ(g().textMatrix(2, 1), QStringLiteral("9"));
+
+    w->cmbFileType->setCurrentIndex(2); // shown again, it is reached and edited as before
+    g().setCol(2);
+    QTest::keyClick(&g(), Qt::Key_Left);
+    EXPECT_EQ(g().col(), 1);
+    QTest::keyClick(&g(), Qt::Key_5);
+    EXPECT_TRUE(w->cellEditor().isOpen());
+    EXPECT_GT(w->tbSel->width(), 0);
 }
 
 TEST_F(CellEditing, GridKeysDeleteEmptiesAndEnterMovesDown)
@@ -156,7 +190,6 @@ TEST_F(CellEditing, RealKeysAndAClickOnOkOnAShownWindow)
 
 TEST_F(CellEditing, EditorCoversItsCellExactly)
 {
-    w->cmbFileType->setCurrentIndex(2); // a layout with widths
     w->show();
     for (int col : {1, 4}) {
         SCOPED_TRACE(col);
@@ -167,6 +200,31 @@ TEST_F(CellEditing, EditorCoversItsCellExactly)
         EXPECT_EQ(w->tbSel->geometry(), cell.translated(g().viewport()->mapTo(w.get(), QPoint(0, 0))));
         EXPECT_FALSE(w->tbSel->hasFrame());
         EXPECT_EQ(w->tbSel->text(), g().textMatrix(3, col));
+        w->tbSel_KeyDown(grid::KeyEscape, 0);
+    }
+}
+
+// A number stands right-aligned in its cell, but the editor showed it on the left: opening moved it.
+TEST_F(CellEditing, OpeningKeepsTheTextWhereTheCellShowsIt)
+{
+    g().setTextMatrix(2, 2, QStringLiteral("ft"));
+    w->show();
+    for (int col : {1, 2}) {
+        SCOPED_TRACE(g().textMatrix(2, col).toStdString());
+        g().setRow(3); // the active cell is highlighted: compare the cell as it shows unselected
+        g().setCol(col);
+        g().refresh();
+        const QRect cell = g().cellRect(2, col).translated(g().mapTo(w.get(), QPoint(0, 0)));
+        const auto before = testsupport::inkSpan(w->grab().toImage(), cell);
+        ASSERT_GE(before.first, cell.left());
+        g().setRow(2);
+        w->MSFlexGrid1_DblClick();
+        ASSERT_TRUE(w->cellEditor().isOpen());
+        EXPECT_EQ(w->tbSel->alignment() & Qt::AlignHorizontal_Mask,
+                  g().cellAlignment(2, col) & Qt::AlignHorizontal_Mask);
+        const auto after = testsupport::inkSpan(w->grab().toImage(), cell);
+        EXPECT_NEAR(after.first, before.first, 2);
+        EXPECT_NEAR(after.second, before.second, 2);
         w->tbSel_KeyDown(grid::KeyEscape, 0);
     }
 }

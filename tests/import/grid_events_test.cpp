@@ -8,6 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using grid::Grid;
 
 namespace {
@@ -140,6 +143,61 @@ TEST_F(GridEvents, ArrowsMoveTheActiveCellAndShiftArrowsTheSelection)
     EXPECT_EQ(keyDowns.count(), 8); // the Shift key is a key too
     EXPECT_EQ(keyDowns[0][0].toInt(), grid::KeyDown);
     EXPECT_EQ(keyPresses.count(), 0);
+}
+
+// A column narrowed below one pixel (the Width column of a CSV layout) was still reached by the arrows.
+TEST(GridHiddenColumns, KeysPassOverColumnsNarrowerThanAPixel)
+{
+    struct Case {
+        std::vector<int> hidden;
+        int from;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int col;
+        int colSel;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{2}, 1, Qt::Key_Right, {}, 3, 3, "right over it"},
+        {{2}, 3, Qt::Key_Left, {}, 1, 1, "left over it"},
+        {{1}, 2, Qt::Key_Left, {}, 2, 2, "left with only a hidden column beyond stays"},
+        {{4}, 3, Qt::Key_Right, {}, 3, 3, "right with only a hidden column beyond stays"},
+        {{1}, 3, Qt::Key_Home, {}, 2, 2, "home to the first shown"},
+        {{4}, 1, Qt::Key_End, {}, 3, 3, "end to the last shown"},
+        {{2, 3}, 1, Qt::Key_Right, Qt::ShiftModifier, 1, 4, "the selection reaches past them"},
+        {{1}, 1, Qt::Key_Down, {}, 2, 2, "from a hidden column to a shown one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid g;
+        g.setRows(5);
+        g.setCols(5);
+        for (int col : c.hidden)
+            g.setColWidth(col, 1);
+        g.resize(400, 200);
+        g.show();
+        g.setRow(2);
+        g.setCol(c.from);
+        EXPECT_EQ(g.colIsVisible(c.from), std::find(c.hidden.begin(), c.hidden.end(), c.from) == c.hidden.end());
+        QTest::keyClick(&g, Qt::Key(c.key), c.modifiers);
+        EXPECT_EQ(g.col(), c.col);
+        EXPECT_EQ(g.colSel(), c.colSel);
+        EXPECT_TRUE(g.colIsVisible(g.colSel()));
+    }
+}
+
+TEST(GridHiddenColumns, HidingTheActiveColumnMovesTheActiveCellToAShownOne)
+{
+    Grid g;
+    g.setRows(3);
+    g.setCols(4);
+    g.setCol(2);
+    g.setColWidth(2, 1);
+    EXPECT_EQ(g.col(), 3);
+    g.setColWidth(3, 1);
+    EXPECT_EQ(g.col(), 1); // none on the right
+    g.setColWidth(2, 800);
+    EXPECT_EQ(g.col(), 1); // showing a column moves nothing
 }
 
 TEST_F(GridEvents, KeyboardMovesScrollTheActiveRowIntoView)

@@ -3,6 +3,7 @@
 #include "CellEditor.h"
 #include "Grid.h"
 #include "KeyCode.h"
+#include "TestEnvironment.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -124,6 +125,74 @@ TEST_F(JournalEditing, EditorCoversItsCellExactlyAndShowsItsTextWhole)
     QTest::keyClicks(w->tbSel, QStringLiteral("zz"));
     w->tbSel_KeyDown(grid::KeyReturn, 0);
     EXPECT_EQ(g().textMatrix(1, Notes), longNote);
+}
+
+// The Notes editor on the last rows reached down past the grid over the window's other controls, and
+// one opened on a cell cut by the grid's edge stood out beyond it.
+TEST_F(JournalEditing, TheEditorStaysInsideTheGridsCells)
+{
+    w->show();
+    const auto onWindow = [&](const QRect& r) { return r.translated(g().mapTo(w.get(), QPoint(0, 0))); };
+    const int last = g().rows() - 1;
+    const int rowPixels = g().cellRect(1, Logger).height() + 1;
+
+    g().setTopRow(last);
+    for (int row : {last, last - 1}) {
+        SCOPED_TRACE(row);
+        g().setRow(row);
+        g().setCol(Notes);
+        w->MSFlexGrid1_DblClick();
+        ASSERT_TRUE(w->cellEditor().isOpen());
+        const QRect box = w->tbSel->geometry();
+        EXPECT_TRUE(onWindow(g().cellArea()).contains(box));
+        EXPECT_TRUE(box.contains(onWindow(g().cellRect(row, Notes)))); // over its own cell still
+        EXPECT_EQ(box.height(), 3 * rowPixels - 1);                      // and three rows high
+        w->tbSel_KeyDown(grid::KeyEscape, 0);
+    }
+
+    // A row cut by the bottom edge, and the Notes column cut by the right edge of a narrowed grid.
+    g().setTopRow(1);
+    g().resize(runtime::twipsToPixelsX(6000), g().height() - g().height() % rowPixels + rowPixels / 2);
+    g().refresh();
+    int cut = 1;
+    while (g().rowIsVisible(cut))
+        ++cut;
+    ASSERT_LT(g().cellRect(cut, Logger).top(), g().cellArea().bottom());
+    ASSERT_GT(g().cellRect(cut, Notes).right(), g().cellArea().right());
+    for (int col : {Logger, Notes}) {
+        SCOPED_TRACE(col);
+        g().setRow(cut);
+        g().setCol(col);
+        w->MSFlexGrid1_DblClick();
+        ASSERT_TRUE(w->cellEditor().isOpen());
+        EXPECT_TRUE(g().rowIsVisible(cut)); // scrolled into view
+        EXPECT_TRUE(onWindow(g().cellArea()).contains(w->tbSel->geometry()));
+        EXPECT_TRUE(w->tbSel->geometry().contains(onWindow(g().cellRect(cut, col))));
+        if (col == Logger) {
+            EXPECT_EQ(w->tbSel->geometry(), onWindow(g().cellRect(cut, col)));
+        }
+        w->tbSel_KeyDown(grid::KeyEscape, 0);
+        g().setTopRow(1);
+    }
+}
+
+// The Logger figure stands right-aligned in its cell, but the editor showed it on the left.
+TEST_F(JournalEditing, OpeningKeepsANumberWhereTheCellShowsIt)
+{
+    w->show();
+    g().setRow(2);
+    g().setCol(Logger);
+    g().refresh();
+    const QRect cell = g().cellRect(1, Logger).translated(g().mapTo(w.get(), QPoint(0, 0)));
+    const auto before = testsupport::inkSpan(w->grab().toImage(), cell);
+    ASSERT_GE(before.first, cell.left());
+    g().setRow(1);
+    w->MSFlexGrid1_DblClick();
+    ASSERT_TRUE(w->cellEditor().isOpen());
+    EXPECT_EQ(w->tbSel->toPlainText(), g().textMatrix(1, Logger));
+    const auto after = testsupport::inkSpan(w->grab().toImage(), cell);
+    EXPECT_NEAR(after.first, before.first, 2);
+    EXPECT_NEAR(after.second, before.second, 2);
 }
 
 TEST_F(JournalEditing, NotesEditorWrapsTypedTextAndEnterStillCommits)

@@ -11,10 +11,13 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -101,6 +104,65 @@ TEST(AnnualPrintTest, WithoutTotalsAndPeakTheTableKeepsItsPlace)
     EXPECT_EQ(find(page.ops(), "Total")->points[0].y(), 1808);
 }
 
+struct LandscapePage {
+    double width;
+    double height;
+    QPageSize::PageSizeId size;
+    const char* name;
+};
+const LandscapePage landscapePages[] = {{16838, 11906, QPageSize::A4, "A4"}, {W, H, QPageSize::Letter, "Letter"}};
+
+struct TextBox {
+    QString text;
+    QRectF box;
+};
+
+bool overlap(const TextBox& a, const TextBox& b) { return a.box.intersected(b.box).width() > 0.5; }
+
+// Wide figures ran into the text of the column on their left ("2.50 634,064.75").
+TEST(AnnualPrintTest, EveryCellStaysWithinItsColumnOnA4AndLetter)
+{
+    AnnualPage content = samplePage();
+    for (int c = 2; c <= AnnualYearCol; ++c) {
+        content.cells[1][c] = c == AnnualYearCol ? "Total" : "Sep";
+        content.cells[2][c] = "634,064.75";
+        content.cells[AnnualAvgRow][c] = "2.50";
+        content.cells[AnnualMinRow][c] = "634064.75";
+        content.cells[AnnualMaxRow][c] = "1266894.9412345";
+        content.cells[AnnualTotalRow][c] = c == AnnualYearCol ? "15,202,739,000.28" : "1,266,894.94";
+    }
+    content.cells[AnnualTotalRow][1] = "Total (acre-feet per day)";
+    for (const LandscapePage& p : landscapePages) {
+        SCOPED_TRACE(p.name);
+        RecordingSurface page(p.width, p.height);
+        Shared shared;
+        printAnnualPage(page, content, {.totals = true, .peak = true}, shared);
+
+        const double pitch = (p.width - 3624) / 13;
+        std::vector<TextBox> boxes;
+        for (const Op& op : page.ops()) {
+            page.setFontSize(op.font.size);
+            page.setFontBold(op.font.bold);
+            page.setFontItalic(op.font.italic);
+            const double textWidth = page.TextWidth(op.text);
+            boxes.push_back({op.text, QRectF(op.points[0], QSizeF(textWidth, page.TextHeight(op.text)))});
+            const double y = op.points[0].y();
+            if (y < 1808 || y > p.height - 1808 + 1)
+                continue; // titles, peak line and footer
+            const int column = int(std::lround((op.points[0].x() + textWidth - 2152) / pitch)) + 1;
+            SCOPED_TRACE(op.text.toStdString());
+            EXPECT_NEAR(op.points[0].x() + textWidth, 2152 + (column - 1) * pitch, 1e-6); // right end kept
+            EXPECT_GE(op.points[0].x(), column == 1 ? 1152 : 2152 + (column - 2) * pitch);
+            EXPECT_LE(op.font.size, 8);
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(overlap(boxes[i], boxes[j]))
+                    << boxes[i].text.toStdString() << " and " << boxes[j].text.toStdString();
+        EXPECT_EQ(find(page.ops(), "2.50")->font.size, 8); // a text that fits keeps the table's size
+    }
+}
+
 TEST(AnnualPrintDialogTest, OpensCheckedAndOnlyItsButtonsSetTheSwitches)
 {
     Shared shared;
@@ -185,6 +247,57 @@ TEST_F(AnnualPrintWindowTest, PrintPutsTheTableOnOneLandscapePageOfAPrinterDevic
     const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+)").match(info);
     ASSERT_TRUE(size.hasMatch());
     EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
+}
+
+TEST_F(AnnualPrintWindowTest, PrintedFiguresNeverOverlapOnA4AndLetter)
+{
+    // Two days a month whose totals need every column's width: 1,266,894.94 a month, 15.2 million a year.
+    for (int m = 1; m <= 12; ++m) {
+        addRecord(at(2002, m, 10, 12), 634064.75);
+        addRecord(at(2002, m, 11, 12), 632830.19);
+    }
+    frmAnnualT w(shared, {});
+    w.Form_Load();
+    ASSERT_EQ(w.MSFlexGrid1->textMatrix(AnnualTotalRow, 2), "1,266,894.94");
+    const QString yearTotal = w.MSFlexGrid1->textMatrix(AnnualTotalRow, AnnualYearCol);
+    ASSERT_EQ(yearTotal.size(), 13);
+    for (const LandscapePage& p : landscapePages) {
+        SCOPED_TRACE(p.name);
+        script.printer().setPageSize(QPageSize(p.size));
+        script.setPrinterIsDevice(true);
+        script.onModal(printButton);
+        w.mnuFilePrint->trigger();
+
+        QProcess tool;
+        tool.start("pdftotext", {"-bbox", script.printFile(), "-"});
+        ASSERT_TRUE(tool.waitForFinished(30000));
+        const QString xml = QString::fromUtf8(tool.readAllStandardOutput());
+        static const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        std::vector<TextBox> words;
+        for (auto it = word.globalMatch(xml); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        }
+        // Texts run together would read as one word: every figure must stand as a word of its own.
+        for (int r = 1; r <= AnnualTotalRow; ++r)
+            for (int c = 2; c <= AnnualYearCol; ++c) {
+                const QString cell = w.MSFlexGrid1->textMatrix(r, c);
+                if (cell.isEmpty())
+                    continue;
+                SCOPED_TRACE(cell.toStdString());
+                EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const TextBox& t) { return t.text == cell; }));
+            }
+        const auto year = std::find_if(words.begin(), words.end(),
+                                       [&](const TextBox& t) { return t.text == yearTotal; });
+        ASSERT_NE(year, words.end());
+        EXPECT_NEAR(year->box.right() * 20, p.width - 1472, 20);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            for (std::size_t j = i + 1; j < words.size(); ++j)
+                EXPECT_FALSE(overlap(words[i], words[j]))
+                    << words[i].text.toStdString() << " and " << words[j].text.toStdString();
+    }
 }
 
 TEST_F(AnnualPrintWindowTest, CancelAndTheCloseBoxPrintNothingAndLeaveThePrinterAlone)

@@ -1,14 +1,17 @@
 #include "TablesFixture.h"
 
 #include "Twips.h"
+#include "TitleLabel.h"
 #include "WindowPlacement.h"
 #include "frmAnnualT.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -119,27 +122,52 @@ TEST_F(AnnualWindowTest, EscOnTheGridClosesNothing)
     EXPECT_TRUE(w.isVisible());
 }
 
-// The first title line was cut at its design width, so the unit at its end never showed.
-TEST_F(AnnualWindowTest, TheFirstTitleLineShowsItsWholeTextBesideThePeakBox)
+// The first title line was cut at its design width, so the unit at its end never showed; a very long
+// one then pushed the peak caption and box past the window's right edge.
+TEST_F(AnnualWindowTest, TheFirstTitleLineShowsItsWholeTextWithEveryControlInsideTheWindow)
 {
     addRecord(at(2002, 7, 1, 12), 1.0);
+    enum Fit { Design, Grows, Elided };
     const struct {
         const char* station;
-        bool grows;
-    } cases[] = {{"Mill Creek", false}, {"Mill Creek below the old county road bridge at Harlow Farm", true}};
+        Fit fit;
+    } cases[] = {{"Mill Creek", Design},
+                 {"Mill Creek at Harlow Farm", Grows},
+                 {"Mill Creek below the old county road bridge at Harlow Farm, north branch, upstream of the weir",
+                  Elided}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.station);
         shared.ChannelSettings.RecSta[1] = c.station;
         frmAnnualT w(shared, {});
         w.Form_Load();
         w.show();
-        const QRect title = w.lblTitle1->geometry();
-        EXPECT_GE(title.width(), w.lblTitle1->fontMetrics().horizontalAdvance(w.lblTitle1->text()));
-        EXPECT_LT(title.right(), w.Label7->x());
+        auto* title = dynamic_cast<reports::TitleLabel*>(w.lblTitle1);
+        ASSERT_TRUE(title);
+        const QRect place = title->geometry();
+        EXPECT_LT(place.right(), w.Label7->x());
         EXPECT_EQ(w.tbPMax->x(), w.Label7->x());
         // A title that fits keeps the design layout.
-        EXPECT_EQ(w.Label7->x() == runtime::twipsToPixelsX(4560), !c.grows);
-        EXPECT_EQ(title.width() == runtime::twipsToPixelsX(3495), !c.grows);
+        EXPECT_EQ(w.Label7->x() == runtime::twipsToPixelsX(4560), c.fit == Design);
+        EXPECT_EQ(place.width() == runtime::twipsToPixelsX(3495), c.fit == Design);
+        const QWidget* client = title->parentWidget();
+        for (const QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(client->rect().contains(control->geometry()));
+        }
+        EXPECT_TRUE(title->text().endsWith("Stage (ft)")); // the printout takes the whole text
+        EXPECT_EQ(title->shownText() == title->text(), c.fit != Elided);
+        if (c.fit == Elided) {
+            EXPECT_TRUE(title->shownText().endsWith(QChar(0x2026)));
+            QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), title->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(title, &hover);
+            EXPECT_EQ(QToolTip::text(), title->text());
+            // A wider window shows more of it.
+            const int shown = title->shownText().size();
+            w.resize(w.width() + 200, w.height());
+            EXPECT_GT(title->shownText().size(), shown);
+            EXPECT_TRUE(client->rect().contains(w.tbPMax->geometry()));
+            QToolTip::hideText();
+        }
     }
 }
 

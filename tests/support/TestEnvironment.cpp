@@ -17,6 +17,21 @@ QTemporaryDir* g_temp = nullptr;
 
 namespace testsupport {
 
+std::pair<int, int> inkSpan(const QImage& image, const QRect& area)
+{
+    const QRgb background = image.pixel(area.topLeft());
+    std::pair<int, int> span{-1, -1};
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (image.pixel(x, y) != background) {
+                if (span.first < 0)
+                    span.first = x;
+                span.second = x;
+                break;
+            }
+    return span;
+}
+
 // Each test gets a folder of its own, so tests run in one process never see each other's files.
 QString tempFolder()
 {

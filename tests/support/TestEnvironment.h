@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QLocale>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <utility>
 
 namespace testsupport {
 
@@ -14,6 +18,10 @@ QString tempPath(const QString& name);
 
 /// Writes bytes to a file in the temporary folder and returns its path.
 QString writeTempFile(const QString& name, const QByteArray& bytes);
+
+/// The first and last pixel columns within `area` that differ from the area's top-left pixel (the
+/// background): where a text stands in a cell. {-1, -1} when nothing does.
+std::pair<int, int> inkSpan(const QImage& image, const QRect& area);
 
 /// Sets the default locale for the lifetime of the guard, then puts the previous one back.
 class LocaleGuard {
