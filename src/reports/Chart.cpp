@@ -237,9 +237,11 @@ void Chart::drawValueLabels(Surface& pic, double YMin, double YMax, double h) co
     // The running sum places the ticks; each label is written from its value at the axis' own
     // precision, so that the sum's rounding errors (0.2 + ... landing at 5.55E-17) never show.
     const int decimals = runDecimals(YMin, step);
+    // Centred on its tick, the label at the bottom edge would reach into the first date label below it.
+    const double lowestTop = m_layout.MarginTop + m_layout.PlotH - h;
     forEachInRun(YMin, YMax, step, [&](double v) {
         const QString text = text::generalNumber(roundedTo(v, decimals));
-        printAt(pic, m_layout.MarginLeft - pic.TextWidth(text) - gap, YPos(v) - 0.5 * h, text);
+        printAt(pic, m_layout.MarginLeft - pic.TextWidth(text) - gap, std::min(YPos(v) - 0.5 * h, lowestTop), text);
     });
 }
 
