@@ -218,9 +218,12 @@ void Chart::drawDateLabels(Surface& pic, double XMin, double XMax, double h) con
     pic.setForeColor(black);
     const DateAxisRow row = dateAxisRow(m_layout.XSpan);
     const double y = m_layout.MarginTop + m_layout.PlotH + 0.1 * h;
+    // A label centred on the last date may be wider than the right margin; it then ends at the edge.
+    const double rightmost = pic.ScaleWidth();
     const auto label = [&](double d) {
         const QString text = text::formatDate(d, row.format);
-        printAt(pic, XPos(d) - pic.TextWidth(text) / 2, y, text);
+        const double width = pic.TextWidth(text);
+        printAt(pic, std::min(XPos(d) - width / 2, rightmost - width), y, text);
     };
     if (row.majorStep > 0) {
         forEachInRun(XMin, XMax, row.majorStep, label);

@@ -118,6 +118,21 @@ TEST_F(ChartTest, LowestValueLabelStaysClearOfTheFirstDateLabel)
     ADD_FAILURE() << "no label at the minimum";
 }
 
+TEST_F(ChartTest, DateLabelsStayOnTheSurface)
+{
+    for (const double days : {2.0, 7.0}) {
+        SCOPED_TRACE(days);
+        surface.clearOps();
+        drawSpan(days);
+        const std::vector<Op> dates = dateLabels();
+        ASSERT_FALSE(dates.empty());
+        for (const Op& op : dates) {
+            EXPECT_GE(op.points[0].x(), 0) << op.text.toStdString();
+            EXPECT_LE(op.points[0].x() + baseWidth(op.text), surface.ScaleWidth() + 1e-6) << op.text.toStdString();
+        }
+    }
+}
+
 TEST_F(ChartTest, DateLabelsBySpan)
 {
     drawSpan(7);
