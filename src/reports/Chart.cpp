@@ -218,9 +218,12 @@ void Chart::drawDateLabels(Surface& pic, double XMin, double XMax, double h) con
     pic.setForeColor(black);
     const DateAxisRow row = dateAxisRow(m_layout.XSpan);
     const double y = m_layout.MarginTop + m_layout.PlotH + 0.1 * h;
+    // A label centred on the last date may be wider than the right margin; it then ends at the edge.
+    const double rightmost = pic.ScaleWidth();
     const auto label = [&](double d) {
         const QString text = text::formatDate(d, row.format);
-        printAt(pic, XPos(d) - pic.TextWidth(text) / 2, y, text);
+        const double width = pic.TextWidth(text);
+        printAt(pic, std::min(XPos(d) - width / 2, rightmost - width), y, text);
     };
     if (row.majorStep > 0) {
         forEachInRun(XMin, XMax, row.majorStep, label);
@@ -237,9 +240,11 @@ void Chart::drawValueLabels(Surface& pic, double YMin, double YMax, double h) co
     // The running sum places the ticks; each label is written from its value at the axis' own
     // precision, so that the sum's rounding errors (0.2 + ... landing at 5.55E-17) never show.
     const int decimals = runDecimals(YMin, step);
+    // Centred on its tick, the label at the bottom edge would reach into the first date label below it.
+    const double lowestTop = m_layout.MarginTop + m_layout.PlotH - h;
     forEachInRun(YMin, YMax, step, [&](double v) {
         const QString text = text::generalNumber(roundedTo(v, decimals));
-        printAt(pic, m_layout.MarginLeft - pic.TextWidth(text) - gap, YPos(v) - 0.5 * h, text);
+        printAt(pic, m_layout.MarginLeft - pic.TextWidth(text) - gap, std::min(YPos(v) - 0.5 * h, lowestTop), text);
     });
 }
 

@@ -65,6 +65,10 @@ void frmEditRecords::Form_Load()
 
     DataGrid1->setModel(model);
     DataGrid1->setColumnWidth(0, runtime::twipsToPixelsX(2400));
+    // A channel caption joins two free texts; its column widens so that the heading reads whole.
+    QHeaderView* header = DataGrid1->horizontalHeader();
+    for (int i = 1; i <= channels; ++i)
+        DataGrid1->setColumnWidth(i, std::max(header->defaultSectionSize(), header->sectionSizeHint(i)));
     delete Adodc1;
     Adodc1 = model;
     // Like a freshly opened record set, the grid starts on the first record.

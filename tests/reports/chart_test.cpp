@@ -99,6 +99,40 @@ TEST_F(ChartTest, ValueLabelsStartAtTheMinimum)
     }
 }
 
+TEST_F(ChartTest, LowestValueLabelStaysClearOfTheFirstDateLabel)
+{
+    drawSpan(3, 1.8, 3.2);
+    const auto box = [this](const Op& op) {
+        return QRectF(op.points[0], QSizeF(baseWidth(op.text), baseHeight()));
+    };
+    const std::vector<Op> dates = dateLabels();
+    ASSERT_FALSE(dates.empty());
+    const QRectF firstDate = box(dates.front());
+    for (const Op& op : ops(Kind::Text)) {
+        if (op.text != "1.8")
+            continue;
+        EXPECT_FALSE(box(op).intersects(firstDate));
+        EXPECT_LE(op.points[0].y() + baseHeight(), chart.layout().MarginTop + chart.layout().PlotH + 1e-6);
+        return;
+    }
+    ADD_FAILURE() << "no label at the minimum";
+}
+
+TEST_F(ChartTest, DateLabelsStayOnTheSurface)
+{
+    for (const double days : {2.0, 7.0}) {
+        SCOPED_TRACE(days);
+        surface.clearOps();
+        drawSpan(days);
+        const std::vector<Op> dates = dateLabels();
+        ASSERT_FALSE(dates.empty());
+        for (const Op& op : dates) {
+            EXPECT_GE(op.points[0].x(), 0) << op.text.toStdString();
+            EXPECT_LE(op.points[0].x() + baseWidth(op.text), surface.ScaleWidth() + 1e-6) << op.text.toStdString();
+        }
+    }
+}
+
 TEST_F(ChartTest, DateLabelsBySpan)
 {
     drawSpan(7);

@@ -103,6 +103,22 @@ TEST_F(EditRecordsTest, LoadShowsTheRecordsUnderTheChannelCaptions)
     EXPECT_EQ(rt.busyDepth(), 0);
 }
 
+TEST_F(EditRecordsTest, LongChannelCaptionsFitTheirColumns)
+{
+    openStation(3);
+    shared.ChannelSettings.RecSta[2] = "Upper Creek at Mill Road below the weir";
+    shared.ChannelSettings.RecDesc[2] = "Water temperature";
+    auto editor = loadedEditor();
+    editor->show();
+    QHeaderView* header = editor->DataGrid1->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int i = 1; i <= channels; ++i) {
+        SCOPED_TRACE(i);
+        const QString caption = editor->DataGrid1->model()->headerData(i, Qt::Horizontal).toString();
+        EXPECT_GT(header->sectionSize(i), metrics.horizontalAdvance(caption));
+    }
+}
+
 TEST_F(EditRecordsTest, DialogPreselectsTheActiveColumnAndRecord)
 {
     struct Case {
