@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ImportSettings.h"
+#include "LineSource.h"
+#include "LocaleFormat.h"
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace import {
+
+/// The readable rows of one block of lines, as the appender stores them.
+struct ParsedBlock {
+    qint64 lines = 0;               ///< lines of the block
+    std::vector<qint32> rowLine;    ///< per row: its line's index in the block, from 0
+    std::vector<double> dateTimes;  ///< per row
+    std::vector<float> values;      ///< `channels` per row; NaN for no value
+
+    qint64 rows() const { return static_cast<qint64>(rowLine.size()); }
+};
+
+/// Reads a logger file's blocks and parses them on worker threads, handing the results back in file
+/// order. At most a few blocks are in flight, whatever the file's size. The workers live as long as
+/// the pipeline; its destructor stops and joins them on every path.
+class ParsePipeline {
+public:
+    /// Starts `workers` threads (at least one) reading `source` with the settings and locale format.
+    ParsePipeline(LineSource& source, const ImportSettings& settings, const text::LocaleFormat& format,
+                  int workers);
+    ~ParsePipeline();
+    ParsePipeline(const ParsePipeline&) = delete;
+    ParsePipeline& operator=(const ParsePipeline&) = delete;
+
+    /// Replaces `out` by the next block in file order; false after the last one. Throws what reading
+    /// or parsing that block threw (ReadError), after every block before it was handed out.
+    bool next(ParsedBlock& out);
+
+    /// The worker count that suits this machine.
+    static int defaultWorkers();
+
+private:
+    struct Slot {
+        bool ready = false;
+        ParsedBlock block;
+        std::exception_ptr error;
+    };
+
+    void work();
+    void stop();
+    Slot& slot(qint64 sequence) { return m_slots[static_cast<std::size_t>(sequence) % m_slots.size()]; }
+
+    LineSource& m_source;
+    const ImportSettings m_settings;
+    const text::LocaleFormat m_format;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Slot> m_slots;  ///< one per block in flight, by sequence number modulo their count
+    qint64 m_nextToRead = 0;    ///< sequence number of the next block a worker reads
+    qint64 m_nextToHand = 0;    ///< sequence number of the next block `next` hands out
+    qint64 m_blockCount = -1;   ///< known once the end of the file (or a failure) was read
+    bool m_stopping = false;
+    std::vector<std::thread> m_workers;
+};
+
+} // namespace import
