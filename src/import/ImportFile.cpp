@@ -1,8 +1,8 @@
 #include "ImportFile.h"
 
 #include "DbError.h"
-#include "ImportPageCache.h"
 #include "LineSource.h"
+#include "PageCacheScope.h"
 #include "ParsePipeline.h"
 #include "RecordAppender.h"
 #include "Runtime.h"
@@ -17,6 +17,10 @@ namespace {
 
 // Each count stands after a blank, where a sign would go.
 QString count(qint64 n) { return u' ' + QString::number(n); }
+
+// An append-only import touches only the right edge of the key's b-tree; the rows of a batch spill to
+// the file when they outgrow the cache, which costs little next to the commit.
+constexpr int importCacheKiB = 4096;
 
 // Unbuffered: the source reads large blocks itself. A folder opens on Linux, but is no file.
 bool openForReading(QIODevice& file)
@@ -60,7 +64,7 @@ ImportReport importRecords(store::Database& db, const ImportSettings& settings, 
 {
     ImportReport report;
     try {
-        const ImportPageCache cache(db);
+        const store::PageCacheScope cache(db, importCacheKiB);
         RecordAppender appender(db, settings.NumChannels, batchRows);
         if (!openForReading(file)) {
             report.status = ImportStatus::CannotOpen;

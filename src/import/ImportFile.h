@@ -14,8 +14,8 @@ class Database;
 namespace import {
 
 /// Rows per transaction: few enough commits that their syncs cost little, few enough rows that the
-/// page cache holds a batch.
-inline constexpr qint64 defaultBatchRows = 100'000;
+/// copies kept of them until the commit (in case the engine gives the transaction up) stay small.
+inline constexpr qint64 defaultBatchRows = 50'000;
 
 enum class ImportStatus {
     Completed,  ///< every line read

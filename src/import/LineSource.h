@@ -21,7 +21,7 @@ public:
 class LineSource {
 public:
     /// Bytes a block holds, a longer line aside.
-    static constexpr qsizetype blockSize = 256 * 1024;
+    static constexpr qsizetype blockSize = 64 * 1024;
 
     /// Reads from `device`, open for reading, from where it stands.
     explicit LineSource(QIODevice& device);

@@ -55,7 +55,7 @@ void ParsePipeline::stop()
         std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    m_changed.notify_all();
+    m_slotFree.notify_all();
     for (std::thread& t : m_workers)
         if (t.joinable())
             t.join();
@@ -66,7 +66,7 @@ int ParsePipeline::defaultWorkers()
 {
     // Storing is done on one thread; a few parsers keep up with it.
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 4);
+    return std::clamp(cores - 1, 1, 3);
 }
 
 void ParsePipeline::work()
@@ -79,7 +79,7 @@ void ParsePipeline::work()
         qint64 sequence = 0;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [&] {
+            m_slotFree.wait(lock, [&] {
                 return m_stopping || m_blockCount >= 0 ||
                        m_nextToRead - m_nextToHand < static_cast<qint64>(m_slots.size());
             });
@@ -91,7 +91,7 @@ void ParsePipeline::work()
                 if (!m_source.nextBlock(bytes)) {
                     m_blockCount = sequence;
                     lock.unlock();
-                    m_changed.notify_all();
+                    endReached();
                     return;
                 }
             } catch (...) {
@@ -99,7 +99,7 @@ void ParsePipeline::work()
                 slot(sequence).ready = true;
                 m_blockCount = sequence + 1;
                 lock.unlock();
-                m_changed.notify_all();
+                endReached();
                 return;
             }
         }
@@ -117,14 +117,20 @@ void ParsePipeline::work()
             s.error = error;
             s.ready = true;
         }
-        m_changed.notify_all();
+        m_blockReady.notify_one();
     }
+}
+
+void ParsePipeline::endReached()
+{
+    m_slotFree.notify_all();
+    m_blockReady.notify_one();
 }
 
 bool ParsePipeline::next(ParsedBlock& out)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return slot(m_nextToHand).ready || m_nextToHand == m_blockCount; });
+    m_blockReady.wait(lock, [&] { return slot(m_nextToHand).ready || m_nextToHand == m_blockCount; });
     if (m_nextToHand == m_blockCount)
         return false;
     Slot& s = slot(m_nextToHand);
@@ -133,7 +139,7 @@ bool ParsePipeline::next(ParsedBlock& out)
     const std::exception_ptr error = std::exchange(s.error, nullptr);
     out = std::move(s.block);
     lock.unlock();
-    m_changed.notify_all();
+    m_slotFree.notify_one();
     if (error)
         std::rethrow_exception(error);
     return true;

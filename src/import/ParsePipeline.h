@@ -50,6 +50,7 @@ private:
 
     void work();
     void stop();
+    void endReached();
     Slot& slot(qint64 sequence) { return m_slots[static_cast<std::size_t>(sequence) % m_slots.size()]; }
 
     LineSource& m_source;
@@ -57,7 +58,8 @@ private:
     const text::LocaleFormat m_format;
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_slotFree;   ///< workers wait for room, the end or the stop
+    std::condition_variable m_blockReady; ///< the consumer waits for the next block or the end
     std::vector<Slot> m_slots;  ///< one per block in flight, by sequence number modulo their count
     qint64 m_nextToRead = 0;    ///< sequence number of the next block a worker reads
     qint64 m_nextToHand = 0;    ///< sequence number of the next block `next` hands out
