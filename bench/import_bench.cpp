@@ -3,7 +3,7 @@
 // run as a process of its own, with its peak memory; then a second import of the same file (every line
 // a duplicate), and the record summary against a bare count(*) of the same station. All of it at one
 // and ten million lines of CSV type 1 with ten channels, every run repeated and the runs interleaved
-// at random, so a busy machine slows all of them alike. Pass --benchmark_filter=/1000000$ for the
+// at random, so a busy machine slows all of them alike. Pass --benchmark_filter=/1000000/ for the
 // smaller size only. Big files live in a temporary folder that is removed at the end.
 
 #include "BenchLoggerFile.h"

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
-#include <QString>
 
 #include <stdexcept>
 
