@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "FailingFile.h"
 #include "ImportFile.h"
+#include "MinuteLines.h"
 #include "ScriptedRuntime.h"
 #include "Shared.h"
 #include "StationSchema.h"
@@ -40,9 +41,10 @@ protected:
 
     store::Database& db() { return m_shared.StationConn.db(); }
 
-    std::int64_t rowCount()
+    /// Rows of Records, or those that meet `condition`.
+    std::int64_t rowCount(const QString& condition = QStringLiteral("1"))
     {
-        store::Statement q(db(), QStringLiteral("SELECT count(*) FROM Records"));
+        store::Statement q(db(), QStringLiteral("SELECT count(*) FROM Records WHERE ") + condition);
         q.step();
         return q.columnInt(0);
     }
@@ -135,23 +137,7 @@ TEST_F(ImportFileTest, AnyBytesAreReadWithoutStoringGarbage)
         EXPECT_EQ(rowCount(), stored);
     }
     // Only numbers reach the channel column: Null or a finite value.
-    store::Statement q(db(), QStringLiteral("SELECT count(*) FROM Records WHERE chan1 IS NOT NULL AND "
-                                            "(typeof(chan1) <> 'real' OR abs(chan1) > 3.5e38)"));
-    q.step();
-    EXPECT_EQ(q.columnInt(0), 0);
-}
-
-QByteArray minuteLines(int count)
-{
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += QStringLiteral("03/%1/02 %2:%3,%4\n")
-                     .arg(1 + i / 1440)
-                     .arg(i / 60 % 24)
-                     .arg(i % 60, 2, 10, QChar(u'0'))
-                     .arg(i)
-                     .toLatin1();
-    return bytes;
+    EXPECT_EQ(rowCount(QStringLiteral("chan1 IS NOT NULL AND (typeof(chan1) <> 'real' OR abs(chan1) > 3.5e38)")), 0);
 }
 
 TEST_F(ImportFileTest, RowsAreCommittedInBatchesAndWithinABatchDuplicatesAreFound)
@@ -230,10 +216,7 @@ TEST_F(ImportFileTest, LinesOfManyBlocksAreStoredInFileOrder)
     EXPECT_EQ(report.duplicates, 40'000);
     EXPECT_EQ(report.stored, 20'000);
     // Channel 1 of the first round holds the line's index; a row of a later round would show here.
-    store::Statement q(db(), QStringLiteral("SELECT count(*) FROM Records WHERE chan1 <> "
-                                            "round((DateTime - (SELECT min(DateTime) FROM Records)) * 1440)"));
-    q.step();
-    EXPECT_EQ(q.columnInt(0), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("chan1 <> round((DateTime - (SELECT min(DateTime) FROM Records)) * 1440)")), 0);
 }
 
 // A store failure far into the file names the line whose row failed, counted across blocks and

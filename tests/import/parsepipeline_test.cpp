@@ -1,5 +1,6 @@
 #include "FailingFile.h"
 #include "LocaleFormat.h"
+#include "MinuteLines.h"
 #include "ParsePipeline.h"
 #include "TestEnvironment.h"
 
@@ -21,22 +22,12 @@ import::ImportSettings csvSettings()
     return s;
 }
 
-// Line i (from 0) is a reading i minutes after 2002-03-01, every tenth line a heading no date reads.
+// Line i (from 0) is minute line i with an empty second channel, every tenth line a heading.
 QString fileOfMinutes(int lines)
 {
     QByteArray bytes;
-    for (int i = 0; i < lines; ++i) {
-        if (i % 10 == 9) {
-            bytes += "Date,Stage,Flow\n";
-            continue;
-        }
-        bytes += QStringLiteral("03/%1/2002 %2:%3,%4,\n")
-                     .arg(1 + i / 1440)
-                     .arg(i / 60 % 24)
-                     .arg(i % 60, 2, 10, QChar(u'0'))
-                     .arg(i)
-                     .toLatin1();
-    }
+    for (int i = 0; i < lines; ++i)
+        bytes += i % 10 == 9 ? QByteArray("Date,Stage,Flow\n") : minuteLine(i) + ",\n";
     return testsupport::writeTempFile(QStringLiteral("minutes.csv"), bytes);
 }
 
