@@ -78,27 +78,36 @@ void ParsePipeline::work()
     for (;;) {
         qint64 sequence = 0;
         {
-            std::unique_lock lock(m_mutex);
-            m_slotFree.wait(lock, [&] {
-                return m_stopping || m_blockCount >= 0 ||
-                       m_nextToRead - m_nextToHand < static_cast<qint64>(m_slots.size());
-            });
-            if (m_stopping || m_blockCount >= 0)
-                return;
-            // Reading under the lock keeps the sequence numbers in file order.
-            sequence = m_nextToRead++;
-            try {
-                if (!m_source.nextBlock(bytes)) {
-                    m_blockCount = sequence;
-                    lock.unlock();
-                    endReached();
+            // One reader at a time, so the sequence numbers follow the file. The consumer never
+            // waits for a read: it needs only the state lock.
+            std::lock_guard reading(m_readMutex);
+            {
+                std::unique_lock lock(m_mutex);
+                m_slotFree.wait(lock, [&] {
+                    return m_stopping || m_blockCount >= 0 ||
+                           m_nextToRead - m_nextToHand < static_cast<qint64>(m_slots.size());
+                });
+                if (m_stopping || m_blockCount >= 0)
                     return;
-                }
+                sequence = m_nextToRead++;
+            }
+            std::exception_ptr readError;
+            bool more = false;
+            try {
+                more = m_source.nextBlock(bytes);
             } catch (...) {
-                slot(sequence).error = std::current_exception();
-                slot(sequence).ready = true;
-                m_blockCount = sequence + 1;
-                lock.unlock();
+                readError = std::current_exception();
+            }
+            if (!more) {
+                {
+                    std::lock_guard lock(m_mutex);
+                    // A failure is handed out in the place of the block that could not be read.
+                    if (readError) {
+                        slot(sequence).error = readError;
+                        slot(sequence).ready = true;
+                    }
+                    m_blockCount = readError ? sequence + 1 : sequence;
+                }
                 endReached();
                 return;
             }

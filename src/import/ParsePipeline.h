@@ -57,7 +57,8 @@ private:
     const ImportSettings m_settings;
     const text::LocaleFormat m_format;
 
-    std::mutex m_mutex;
+    std::mutex m_readMutex; ///< held while a worker reads from the source
+    std::mutex m_mutex;     ///< guards the state below
     std::condition_variable m_slotFree;   ///< workers wait for room, the end or the stop
     std::condition_variable m_blockReady; ///< the consumer waits for the next block or the end
     std::vector<Slot> m_slots;  ///< one per block in flight, by sequence number modulo their count
