@@ -1,7 +1,5 @@
 #include "ParsePipeline.h"
 
-#include "LineParser.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -33,14 +31,18 @@ void parseBlock(LineParser& parser, QByteArrayView bytes, int channels, ParsedBl
 
 ParsePipeline::ParsePipeline(LineSource& source, const ImportSettings& settings,
                              const text::LocaleFormat& format, int workers)
-    : m_source(source), m_settings(settings), m_format(format)
+    : m_source(source), m_settings(settings)
 {
     workers = std::max(workers, 1);
     // Enough blocks to keep every worker busy while the consumer stores, few enough to bound memory.
     m_slots.resize(static_cast<std::size_t>(2 * workers + 2));
+    // Each worker has its own parser and copy of the format, so no locale data is shared between
+    // threads; both are made here, so nothing a worker does before its loop can fail.
+    for (int i = 0; i < workers; ++i)
+        m_parsers.emplace_back(m_settings, m_formats.emplace_back(format));
     try {
-        for (int i = 0; i < workers; ++i)
-            m_workers.emplace_back([this] { work(); });
+        for (LineParser& parser : m_parsers)
+            m_workers.emplace_back([this, &parser] { work(parser); });
     } catch (...) {
         stop();
         throw;
@@ -69,11 +71,8 @@ int ParsePipeline::defaultWorkers()
     return std::clamp(cores - 1, 1, 3);
 }
 
-void ParsePipeline::work()
+void ParsePipeline::work(LineParser& parser)
 {
-    // Each worker has its own copy of the format, so no locale data is shared between threads.
-    const text::LocaleFormat format = m_format;
-    LineParser parser(m_settings, format);
     QByteArray bytes;
     for (;;) {
         qint64 sequence = 0;

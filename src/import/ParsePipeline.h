@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ImportSettings.h"
+#include "LineParser.h"
 #include "LineSource.h"
 #include "LocaleFormat.h"
 
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -48,14 +50,15 @@ private:
         std::exception_ptr error;
     };
 
-    void work();
+    void work(LineParser& parser);
     void stop();
     void endReached();
     Slot& slot(qint64 sequence) { return m_slots[static_cast<std::size_t>(sequence) % m_slots.size()]; }
 
     LineSource& m_source;
     const ImportSettings m_settings;
-    const text::LocaleFormat m_format;
+    std::deque<text::LocaleFormat> m_formats; ///< one per worker
+    std::deque<LineParser> m_parsers;         ///< one per worker, reading with its format
 
     std::mutex m_readMutex; ///< held while a worker reads from the source
     std::mutex m_mutex;     ///< guards the state below
