@@ -75,8 +75,8 @@ ImportReport importRecords(store::Database& db, const ImportSettings& settings, 
         LineSource source(file);
         try {
             try {
-                ParsePipeline pipeline(source, settings, text::LocaleFormat::current(),
-                                       ParsePipeline::defaultWorkers());
+                ParsePipeline pipeline(source, settings, text::LocaleFormat::current(), 1,
+                                       ParsePipeline::mostWorkers());
                 storeBlocks(pipeline, appender, settings.NumChannels, report);
             } catch (const ReadError& e) {
                 // The lines read before the failure are stored all the same.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 
 namespace import {
 
@@ -30,23 +31,31 @@ void parseBlock(LineParser& parser, QByteArrayView bytes, int channels, ParsedBl
 } // namespace
 
 ParsePipeline::ParsePipeline(LineSource& source, const ImportSettings& settings,
-                             const text::LocaleFormat& format, int workers)
+                             const text::LocaleFormat& format, int firstWorkers, int maxWorkers)
     : m_source(source), m_settings(settings)
 {
-    workers = std::max(workers, 1);
+    firstWorkers = std::max(firstWorkers, 1);
+    maxWorkers = std::max(maxWorkers, firstWorkers);
     // Enough blocks to keep every worker busy while the consumer stores, few enough to bound memory.
-    m_slots.resize(static_cast<std::size_t>(2 * workers + 2));
+    m_slots.resize(static_cast<std::size_t>(2 * maxWorkers + 2));
     // Each worker has its own parser and copy of the format, so no locale data is shared between
     // threads; both are made here, so nothing a worker does before its loop can fail.
-    for (int i = 0; i < workers; ++i)
+    for (int i = 0; i < maxWorkers; ++i)
         m_parsers.emplace_back(m_settings, m_formats.emplace_back(format));
+    m_workers.reserve(static_cast<std::size_t>(maxWorkers));
     try {
-        for (LineParser& parser : m_parsers)
-            m_workers.emplace_back([this, &parser] { work(parser); });
+        for (int i = 0; i < firstWorkers; ++i)
+            startWorker();
     } catch (...) {
         stop();
         throw;
     }
+}
+
+void ParsePipeline::startWorker()
+{
+    LineParser& parser = m_parsers[m_workers.size()];
+    m_workers.emplace_back([this, &parser] { work(parser); });
 }
 
 ParsePipeline::~ParsePipeline() { stop(); }
@@ -64,9 +73,9 @@ void ParsePipeline::stop()
     m_workers.clear();
 }
 
-int ParsePipeline::defaultWorkers()
+int ParsePipeline::mostWorkers()
 {
-    // Storing is done on one thread; a few parsers keep up with it.
+    // Storing is done on one thread; a few parsers keep up with it even on locale-aware fields.
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, 3);
 }
@@ -135,9 +144,31 @@ void ParsePipeline::endReached()
     m_blockReady.notify_one();
 }
 
+void ParsePipeline::addWorkerWhenStarved()
+{
+    // The plain readings let one worker keep ahead of the store, and more workers would only compete
+    // with it for the processor. Fields that need the locale-aware readings can make parsing the
+    // slower side: then the store waits for one block in four or more, and another worker joins.
+    // The first block says nothing: no worker could have been ahead yet.
+    if (m_nextToHand == 0 || m_workers.size() == m_parsers.size())
+        return;
+    ++m_waits;
+    if (m_waits < 4 || m_waits * 4 < m_nextToHand - m_handedSince)
+        return;
+    m_waits = 0;
+    m_handedSince = m_nextToHand;
+    try {
+        startWorker();
+    } catch (const std::system_error&) {
+        // The workers there are go on alone.
+    }
+}
+
 bool ParsePipeline::next(ParsedBlock& out)
 {
     std::unique_lock lock(m_mutex);
+    if (!slot(m_nextToHand).ready && m_nextToHand != m_blockCount)
+        addWorkerWhenStarved();
     m_blockReady.wait(lock, [&] { return slot(m_nextToHand).ready || m_nextToHand == m_blockCount; });
     if (m_nextToHand == m_blockCount)
         return false;

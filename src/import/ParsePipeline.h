@@ -29,9 +29,11 @@ struct ParsedBlock {
 /// the pipeline; its destructor stops and joins them on every path.
 class ParsePipeline {
 public:
-    /// Starts `workers` threads (at least one) reading `source` with the settings and locale format.
+    /// Starts `firstWorkers` workers reading `source` with the settings and locale format; `next`
+    /// starts more, up to `maxWorkers`, when it often finds itself waiting for them. Throws
+    /// std::system_error when the first ones cannot be started.
     ParsePipeline(LineSource& source, const ImportSettings& settings, const text::LocaleFormat& format,
-                  int workers);
+                  int firstWorkers, int maxWorkers);
     ~ParsePipeline();
     ParsePipeline(const ParsePipeline&) = delete;
     ParsePipeline& operator=(const ParsePipeline&) = delete;
@@ -40,8 +42,8 @@ public:
     /// or parsing that block threw (ReadError), after every block before it was handed out.
     bool next(ParsedBlock& out);
 
-    /// The worker count that suits this machine.
-    static int defaultWorkers();
+    /// The most workers that suit this machine.
+    static int mostWorkers();
 
 private:
     struct Slot {
@@ -51,6 +53,8 @@ private:
     };
 
     void work(LineParser& parser);
+    void startWorker();
+    void addWorkerWhenStarved();
     void stop();
     void endReached();
     Slot& slot(qint64 sequence) { return m_slots[static_cast<std::size_t>(sequence) % m_slots.size()]; }
@@ -69,6 +73,8 @@ private:
     qint64 m_nextToHand = 0;    ///< sequence number of the next block `next` hands out
     qint64 m_blockCount = -1;   ///< known once the end of the file (or a failure) was read
     bool m_stopping = false;
+    qint64 m_waits = 0;        ///< times `next` waited since the last worker was added
+    qint64 m_handedSince = 0;  ///< sequence number handed out when the last worker was added
     std::vector<std::thread> m_workers;
 };
 

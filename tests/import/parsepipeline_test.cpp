@@ -37,7 +37,7 @@ TEST(ParsePipeline, HandsEveryBlockOutOnceInFileOrder)
     QFile file(fileOfMinutes(lines));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     import::LineSource source(file);
-    ParsePipeline pipeline(source, csvSettings(), text::LocaleFormat::current(), 3);
+    ParsePipeline pipeline(source, csvSettings(), text::LocaleFormat::current(), 3, 3);
     qint64 line = 0;
     qint64 blocks = 0;
     ParsedBlock block;
@@ -64,7 +64,7 @@ TEST(ParsePipeline, StopsItsWorkersWhenLeftBeforeTheEnd)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     import::LineSource source(file);
     {
-        ParsePipeline pipeline(source, csvSettings(), text::LocaleFormat::current(), 3);
+        ParsePipeline pipeline(source, csvSettings(), text::LocaleFormat::current(), 3, 3);
         ParsedBlock block;
         ASSERT_TRUE(pipeline.next(block));
     } // joins here; a worker left waiting would hang the test
@@ -77,7 +77,7 @@ TEST(ParsePipeline, AReadErrorArrivesAfterTheBlocksReadBeforeIt)
     FailingFile file(path, 500'000);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     import::LineSource source(file);
-    ParsePipeline pipeline(source, csvSettings(), text::LocaleFormat::current(), 3);
+    ParsePipeline pipeline(source, csvSettings(), text::LocaleFormat::current(), 3, 3);
     qint64 lines = 0;
     ParsedBlock block;
     EXPECT_THROW(
