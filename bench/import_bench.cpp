@@ -1,21 +1,33 @@
-// Import of a generated CSV type 1 logger file of ten channels into an empty station, the same file
-// again (every line a duplicate), and the sqlite3 shell's .import of that file as the reference.
+// File > Import against the sqlite3 shell's .import of the same file (into a table with a TEXT primary
+// key) and against the engine's floor for the importer's statement shape (import_process floor), each
+// run as a process of its own, with its peak memory; then a second import of the same file (every line
+// a duplicate), and the record summary against a bare count(*) of the same station. All of it at one
+// and ten million lines of CSV type 1 with ten channels, every run repeated and the runs interleaved
+// at random, so a busy machine slows all of them alike. Pass --benchmark_filter=/1000000/ for the
+// smaller size only. Big files live in a temporary folder that is removed at the end.
 
+#include "BenchLoggerFile.h"
 #include "Database.h"
-#include "DayNumber.h"
-#include "ImportFile.h"
-#include "StationSchema.h"
+#include "RecordSummary.h"
+#include "Statement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -27,133 +39,197 @@ QTemporaryDir& folder()
     return dir;
 }
 
-// The file of `lines` five-minute readings, written once per size.
-QString loggerFile(qint64 lines)
+std::string pathIn(const QString& name) { return QDir(folder().path()).filePath(name).toStdString(); }
+
+std::string loggerFile(qint64 lines)
 {
-    const QString path = QDir(folder().path()).filePath(QStringLiteral("logger%1.csv").arg(lines));
-    if (QFile::exists(path))
-        return path;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    QByteArray buffer;
-    char line[256];
-    const double first = text::dateSerial(2000, 1, 1);
-    for (qint64 i = 0; i < lines; ++i) {
-        const QDateTime t = text::toDateTime(first + static_cast<double>(i) * 5.0 / 1440.0);
-        const QDate d = t.date();
-        int n = std::snprintf(line, sizeof line, "%02d/%02d/%02d %02d:%02d", d.month(), d.day(), d.year() % 100,
-                              t.time().hour(), t.time().minute());
-        for (int k = 1; k <= channels; ++k)
-            n += std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), ",%.3f",
-                               static_cast<double>(i % 1000) * 0.01 + k);
-        buffer.append(line, n).append('\n');
-        if (buffer.size() > (1 << 20)) {
-            file.write(buffer);
-            buffer.clear();
-        }
+    static std::map<qint64, std::string> written;
+    auto& path = written[lines];
+    if (path.empty()) {
+        path = pathIn(QStringLiteral("logger%1.csv").arg(lines));
+        if (!benchsupport::writeLoggerFile(QString::fromStdString(path), lines, channels))
+            path.clear();
     }
-    file.write(buffer);
     return path;
 }
 
-store::Database newStation(const QString& name)
+struct ChildRun {
+    bool ok = false;
+    double seconds = 0;
+    double peakMiB = 0;
+};
+
+std::string helper(const char* name) { return (QCoreApplication::applicationDirPath() + u'/' + name).toStdString(); }
+
+// Runs a program to its end through measure_process, its output discarded and its input read from
+// `input` when one is given.
+ChildRun runChild(const std::vector<std::string>& args, const std::string& input = {})
 {
-    const QString path = QDir(folder().path()).filePath(name);
-    QFile::remove(path);
-    store::Database db = store::Database::create(path);
-    store::createStationSchema(db, channels);
-    return db;
+    const std::string result = pathIn(QStringLiteral("run.txt"));
+    std::vector<std::string> full{helper("measure_process"), result};
+    full.insert(full.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (const std::string& a : full)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (!input.empty())
+        posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+    ChildRun run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return run;
+    QFile file(QString::fromStdString(result));
+    if (!file.open(QIODevice::ReadOnly))
+        return run;
+    const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
+    if (fields.size() != 3)
+        return run;
+    run.ok = fields[0] == "0";
+    run.seconds = fields[1].toDouble();
+    run.peakMiB = fields[2].toDouble() / 1024.0;
+    return run;
 }
 
-import::ImportSettings settings()
-{
-    import::ImportSettings s;
-    s.ImportType = 0;
-    s.NumChannels = channels;
-    s.ImportWidth.assign(channels + 1, 0);
-    return s;
-}
+std::string importProcess() { return helper("import_process"); }
 
-long peakMemoryKiB()
+void record(benchmark::State& state, const ChildRun& run, qint64 lines)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-void report(benchmark::State& state, const import::ImportReport& r, qint64 lines, long peakBefore)
-{
-    if (r.status != import::ImportStatus::Completed || r.linesRead != lines)
-        state.SkipWithError("import did not read the whole file");
-    state.counters["lines/s"] =
-        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["stored"] = static_cast<double>(r.stored);
-    state.counters["duplicates"] = static_cast<double>(r.duplicates);
-    state.counters["peakMiB"] = static_cast<double>(peakMemoryKiB()) / 1024.0;
-    state.counters["peakGrowthMiB"] = static_cast<double>(peakMemoryKiB() - peakBefore) / 1024.0;
-}
-
-void importIntoEmptyStation(benchmark::State& state)
-{
-    const qint64 lines = state.range(0);
-    const QString file = loggerFile(lines);
-    const long peakBefore = peakMemoryKiB();
-    import::ImportReport r;
-    for (auto _ : state) {
-        state.PauseTiming();
-        store::Database db = newStation(QStringLiteral("first.mdb"));
-        state.ResumeTiming();
-        r = import::importRecords(db, settings(), file);
+    if (!run.ok) {
+        state.SkipWithError("the process failed");
+        return;
     }
-    report(state, r, lines, peakBefore);
+    state.SetIterationTime(run.seconds);
+    state.counters["peakMiB"] = run.peakMiB;
+    state.counters["lines/s"] = static_cast<double>(lines) / run.seconds;
 }
-// The smaller file first: if memory grows with the file, the larger one raises the peak.
-BENCHMARK(importIntoEmptyStation)->Arg(250'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void importSameFileAgain(benchmark::State& state)
+ChildRun importInto(const std::string& station, qint64 lines)
+{
+    return runChild({importProcess(), "import", station, loggerFile(lines), std::to_string(channels),
+                     std::to_string(lines)});
+}
+
+// A station that holds the whole file already, imported once per size outside any measurement.
+std::string importedStation(qint64 lines)
+{
+    static std::map<qint64, std::string> stations;
+    auto& station = stations[lines];
+    if (station.empty()) {
+        station = pathIn(QStringLiteral("imported%1.mdb").arg(lines));
+        if (!importInto(station, lines).ok)
+            station.clear();
+    }
+    return station;
+}
+
+void import(benchmark::State& state)
 {
     const qint64 lines = state.range(0);
-    const QString file = loggerFile(lines);
-    store::Database db = newStation(QStringLiteral("again.mdb"));
-    import::importRecords(db, settings(), file);
-    const long peakBefore = peakMemoryKiB();
-    import::ImportReport r;
+    const std::string station = pathIn(QStringLiteral("first%1.mdb").arg(lines));
+    for (auto _ : state) {
+        QFile::remove(QString::fromStdString(station));
+        record(state, importInto(station, lines), lines);
+    }
+    QFile::remove(QString::fromStdString(station));
+}
+
+void importAgain(benchmark::State& state)
+{
+    const qint64 lines = state.range(0);
+    const std::string station = importedStation(lines);
     for (auto _ : state)
-        r = import::importRecords(db, settings(), file);
-    report(state, r, lines, peakBefore);
+        record(state, importInto(station, lines), lines);
 }
-BENCHMARK(importSameFileAgain)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The sqlite3 shell reading the same file into a plain table without a key: the floor for the engine.
-void sqliteShellImport(benchmark::State& state)
+void shellImport(benchmark::State& state)
 {
     const qint64 lines = state.range(0);
-    const QString file = loggerFile(lines);
-    const QString db = QDir(folder().path()).filePath(QStringLiteral("shell.db"));
-    QString script = QStringLiteral("CREATE TABLE t (DateTime");
-    for (int k = 1; k <= channels; ++k)
-        script += QStringLiteral(", chan%1").arg(k);
-    script += QStringLiteral(");\n.mode csv\n.import '%1' t\n").arg(file);
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(db);
-        QProcess shell;
-        shell.start(QStringLiteral("sqlite3"), {db});
-        if (!shell.waitForStarted()) {
-            state.SkipWithError("sqlite3 shell not found");
-            break;
-        }
-        state.ResumeTiming();
-        shell.write(script.toUtf8());
-        shell.closeWriteChannel();
-        shell.waitForFinished(-1);
-        if (shell.exitCode() != 0)
-            state.SkipWithError("sqlite3 shell failed");
+    const std::string db = pathIn(QStringLiteral("shell%1.db").arg(lines));
+    const std::string script = pathIn(QStringLiteral("shell%1.sql").arg(lines));
+    {
+        QFile file(QString::fromStdString(script));
+        QByteArray text = "CREATE TABLE t (DateTime TEXT PRIMARY KEY";
+        for (int k = 1; k <= channels; ++k)
+            text += ", chan" + QByteArray::number(k);
+        text += ");\n.mode csv\n.import '" + QByteArray::fromStdString(loggerFile(lines)) + "' t\n";
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
+            state.SkipWithError("could not write the shell's script");
     }
-    state.counters["lines/s"] =
-        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
+    for (auto _ : state) {
+        QFile::remove(QString::fromStdString(db));
+        record(state, runChild({"sqlite3", db}, script), lines);
+    }
+    QFile::remove(QString::fromStdString(db));
 }
-BENCHMARK(sqliteShellImport)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void insertFloor(benchmark::State& state)
+{
+    const qint64 lines = state.range(0);
+    const std::string db = pathIn(QStringLiteral("floor%1.db").arg(lines));
+    for (auto _ : state) {
+        QFile::remove(QString::fromStdString(db));
+        record(state, runChild({importProcess(), "floor", db, std::to_string(lines), std::to_string(channels)}),
+               lines);
+    }
+    QFile::remove(QString::fromStdString(db));
+}
+
+// One query on a connection of its own, so no run finds the pages another one read in its cache.
+template <class Query>
+void timeQuery(benchmark::State& state, Query query)
+{
+    const std::string station = importedStation(state.range(0));
+    for (auto _ : state) {
+        store::Database db = store::Database::open(QString::fromStdString(station));
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(query(db));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void recordSummary(benchmark::State& state)
+{
+    timeQuery(state, [](store::Database& db) { return store::recordSummary(db).count; });
+}
+
+void countStar(benchmark::State& state)
+{
+    timeQuery(state, [](store::Database& db) {
+        store::Statement q(db, QStringLiteral("SELECT count(*) FROM Records"));
+        q.step();
+        return q.columnInt(0);
+    });
+}
+
+#define IMPORT_BENCHMARK(f)                                                                                 \
+    BENCHMARK(f)->Arg(1'000'000)->Arg(10'000'000)->Iterations(1)->UseManualTime() \
+        ->Unit(benchmark::kMillisecond)
+IMPORT_BENCHMARK(import);
+IMPORT_BENCHMARK(shellImport);
+IMPORT_BENCHMARK(insertFloor);
+IMPORT_BENCHMARK(importAgain);
+IMPORT_BENCHMARK(recordSummary);
+IMPORT_BENCHMARK(countStar);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Three interleaved runs of each by default; later arguments may say otherwise.
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true"),
+                            const_cast<char*>("--benchmark_repetitions=3")};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "DateReading.h"
 #include "DayNumber.h"
 #include "NumberReading.h"
+#include "PlainFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,14 @@ QStringView part(QStringView field, int first, int length)
     return from > to ? QStringView() : field.sliced(from - 1, to - from + 1);
 }
 
+// An infinity or a value past the single range would be stored as an infinity.
+std::optional<double> storable(double value)
+{
+    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<int> partNumber(QStringView text)
 {
     const auto value = text::toInt16(text::leadingNumber(text));
@@ -74,11 +83,7 @@ std::optional<double> channelValue(QStringView field, const text::LocaleFormat& 
     const QStringView t = field.trimmed();
     if (t.isEmpty() || (!isPlainNumber(t) && !text::isNumeric(t, format)))
         return std::nullopt;
-    const double value = text::leadingNumber(t);
-    // An infinity or a value past the single range would be stored as an infinity.
-    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return value;
+    return storable(text::leadingNumber(t));
 }
 
 std::optional<double> campbellDateTime(QStringView field)
@@ -99,12 +104,45 @@ std::optional<double> campbellDateTime(QStringView field)
     return text::dateTimeSerial(fullYear, *month, *day, *hour, *minute);
 }
 
-LineParser::LineParser(ImportSettings settings, const text::LocaleFormat& format)
-    : m_settings(std::move(settings)), m_format(format), m_minimumLength(m_settings.minimumLength())
+LineParser::LineParser(ImportSettings settings, const text::LocaleFormat& format, FieldReadings readings)
+    : m_settings(std::move(settings)),
+      m_format(format),
+      m_plainFirst(readings == FieldReadings::PlainFirst),
+      m_minimumLength(m_settings.minimumLength())
 {
 }
 
-bool LineParser::parse(QStringView line, LineValues& out)
+QStringView LineParser::latin1(QByteArrayView bytes)
+{
+    m_text = QLatin1StringView(bytes);
+    return m_text;
+}
+
+std::optional<double> LineParser::channel(QByteArrayView field)
+{
+    if (m_plainFirst) {
+        double value = 0;
+        switch (readPlainNumber(field, value)) {
+        case PlainNumber::Number:
+            return storable(value);
+        case PlainNumber::Blank:
+            return std::nullopt;
+        case PlainNumber::Other:
+            break;
+        }
+    }
+    return channelValue(latin1(field), m_format);
+}
+
+std::optional<double> LineParser::date(QByteArrayView text)
+{
+    double value = 0;
+    if (m_plainFirst && readPlainDate(text, m_format.dateOrder, value))
+        return value;
+    return text::toDate(latin1(text), m_format);
+}
+
+bool LineParser::parse(QByteArrayView line, LineValues& out)
 {
     out.values.assign(static_cast<std::size_t>(std::max(m_settings.NumChannels, 0)), std::nullopt);
     switch (m_settings.ImportType) {
@@ -121,48 +159,48 @@ bool LineParser::parse(QStringView line, LineValues& out)
     }
 }
 
-bool LineParser::parseCsv(QStringView line, int dateFields, LineValues& out)
+bool LineParser::parseCsv(QByteArrayView line, int dateFields, LineValues& out)
 {
     // Fields 0 .. last; the last one runs to the end of the line, further commas and all.
     const int last = m_settings.NumChannels + dateFields - 1;
-    QStringView dateParts[2];
+    QByteArrayView dateParts[2];
     qsizetype pos = 0;
     for (int i = 0; i <= last && pos <= line.size(); ++i) {
-        qsizetype end = i == last ? -1 : line.indexOf(u',', pos);
+        qsizetype end = i == last ? -1 : line.indexOf(',', pos);
         if (end < 0)
             end = line.size();
-        const QStringView field = line.sliced(pos, end - pos);
+        const QByteArrayView field = line.sliced(pos, end - pos);
         if (i < dateFields)
             dateParts[i] = field;
         else
-            out.values[i - dateFields] = channelValue(field, m_format);
+            out.values[i - dateFields] = channel(field);
         pos = end + 1;
     }
-    QStringView dateText = dateParts[0];
+    QByteArrayView dateText = dateParts[0];
     if (dateFields == 2) {
         m_dateText.resize(0);
-        m_dateText.append(dateParts[0]).append(u' ').append(dateParts[1]);
+        m_dateText.append(dateParts[0]).append(' ').append(dateParts[1]);
         dateText = m_dateText;
     }
-    const auto dateTime = text::toDate(dateText, m_format);
+    const auto dateTime = date(dateText);
     if (!dateTime)
         return false;
     out.dateTime = *dateTime;
     return true;
 }
 
-bool LineParser::parseFixed(QStringView line, bool campbell, LineValues& out)
+bool LineParser::parseFixed(QByteArrayView line, bool campbell, LineValues& out)
 {
     if (line.size() < m_minimumLength)
         return false;
     qsizetype pos = m_settings.dateWidth();
-    const QStringView dateField = line.first(pos);
+    const QByteArrayView dateField = line.first(pos);
     for (int k = 1; k <= m_settings.NumChannels; ++k) {
         const int width = m_settings.fieldWidth(k);
-        out.values[k - 1] = channelValue(line.sliced(pos, width), m_format);
+        out.values[k - 1] = channel(line.sliced(pos, width));
         pos += width;
     }
-    const auto dateTime = campbell ? campbellDateTime(dateField) : text::toDate(dateField, m_format);
+    const auto dateTime = campbell ? campbellDateTime(latin1(dateField)) : date(dateField);
     if (!dateTime)
         return false;
     out.dateTime = *dateTime;

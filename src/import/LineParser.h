@@ -3,6 +3,8 @@
 #include "ImportSettings.h"
 #include "LocaleFormat.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -17,25 +19,38 @@ struct LineValues {
     std::vector<std::optional<double>> values;  ///< channel k at index k - 1
 };
 
+/// Which readings decide a field.
+enum class FieldReadings {
+    PlainFirst,     ///< the byte-level readings first, the locale-aware ones for what they decline
+    LocaleAwareOnly ///< every field through the locale-aware readings (the reference for the other)
+};
+
 /// Reads the lines of one logger-file layout. Depends only on the settings, the locale format and the
-/// line; it keeps scratch space between lines for speed, nothing that changes a result.
+/// line; it keeps scratch space between lines for speed, nothing that changes a result. One parser
+/// serves one thread.
 class LineParser {
 public:
     explicit LineParser(ImportSettings settings,
-                        const text::LocaleFormat& format = text::LocaleFormat::current());
+                        const text::LocaleFormat& format = text::LocaleFormat::current(),
+                        FieldReadings readings = FieldReadings::PlainFirst);
 
-    /// Splits and reads one line, given without its line break, into `out`; false when the line is
-    /// unreadable (then `out` is unspecified).
-    bool parse(QStringView line, LineValues& out);
+    /// Splits and reads one line of single-byte text, given without its line break, into `out`; false
+    /// when the line is unreadable (then `out` is unspecified).
+    bool parse(QByteArrayView line, LineValues& out);
 
 private:
-    bool parseCsv(QStringView line, int dateFields, LineValues& out);
-    bool parseFixed(QStringView line, bool campbell, LineValues& out);
+    bool parseCsv(QByteArrayView line, int dateFields, LineValues& out);
+    bool parseFixed(QByteArrayView line, bool campbell, LineValues& out);
+    std::optional<double> channel(QByteArrayView field);
+    std::optional<double> date(QByteArrayView text);
+    QStringView latin1(QByteArrayView bytes);
 
     ImportSettings m_settings;
     const text::LocaleFormat& m_format;
+    bool m_plainFirst;
     int m_minimumLength;
-    QString m_dateText;
+    QByteArray m_dateText;
+    QString m_text;
 };
 
 /// The value of a channel field: a number when the locale's reading accepts the field or the field is

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace import {
 
@@ -51,13 +50,10 @@ RecordAppender::RecordAppender(store::Database& db, int channels, qint64 batchRo
 {
 }
 
-void RecordAppender::append(qint64 line, const LineValues& row)
+void RecordAppender::append(qint64 line, double dateTime, const float* values)
 {
-    m_rows.push_back({line, row.dateTime});
-    for (int k = 0; k < m_channels; ++k) {
-        const auto& v = row.values[static_cast<std::size_t>(k)];
-        m_values.push_back(v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN());
-    }
+    m_rows.push_back({line, dateTime});
+    m_values.insert(m_values.end(), values, values + m_channels);
     if (m_rows.size() - m_flushed == static_cast<std::size_t>(m_chunkRows))
         flushChunk();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LineParser.h"
 #include "Statement.h"
 #include "Transaction.h"
 
@@ -31,8 +30,9 @@ public:
     /// Prepares the inserts into DateTime and chan1 .. chan`channels`; throws DbError.
     RecordAppender(store::Database& db, int channels, qint64 batchRows);
 
-    /// Queues the row read from file line `line`; throws StoreFailure.
-    void append(qint64 line, const LineValues& row);
+    /// Queues the row read from file line `line`: its date-time and one value per channel (NaN for
+    /// none); throws StoreFailure.
+    void append(qint64 line, double dateTime, const float* values);
     /// Stores the queued rows and commits; throws StoreFailure.
     void finish();
 

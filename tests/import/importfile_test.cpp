@@ -1,5 +1,7 @@
 #include "Database.h"
+#include "FailingFile.h"
 #include "ImportFile.h"
+#include "MinuteLines.h"
 #include "ScriptedRuntime.h"
 #include "Shared.h"
 #include "StationSchema.h"
@@ -39,9 +41,10 @@ protected:
 
     store::Database& db() { return m_shared.StationConn.db(); }
 
-    std::int64_t rowCount()
+    /// Rows of Records, or those that meet `condition`.
+    std::int64_t rowCount(const QString& condition = QStringLiteral("1"))
     {
-        store::Statement q(db(), QStringLiteral("SELECT count(*) FROM Records"));
+        store::Statement q(db(), QStringLiteral("SELECT count(*) FROM Records WHERE ") + condition);
         q.step();
         return q.columnInt(0);
     }
@@ -134,23 +137,7 @@ TEST_F(ImportFileTest, AnyBytesAreReadWithoutStoringGarbage)
         EXPECT_EQ(rowCount(), stored);
     }
     // Only numbers reach the channel column: Null or a finite value.
-    store::Statement q(db(), QStringLiteral("SELECT count(*) FROM Records WHERE chan1 IS NOT NULL AND "
-                                            "(typeof(chan1) <> 'real' OR abs(chan1) > 3.5e38)"));
-    q.step();
-    EXPECT_EQ(q.columnInt(0), 0);
-}
-
-QByteArray minuteLines(int count)
-{
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += QStringLiteral("03/%1/02 %2:%3,%4\n")
-                     .arg(1 + i / 1440)
-                     .arg(i / 60 % 24)
-                     .arg(i % 60, 2, 10, QChar(u'0'))
-                     .arg(i)
-                     .toLatin1();
-    return bytes;
+    EXPECT_EQ(rowCount(QStringLiteral("chan1 IS NOT NULL AND (typeof(chan1) <> 'real' OR abs(chan1) > 3.5e38)")), 0);
 }
 
 TEST_F(ImportFileTest, RowsAreCommittedInBatchesAndWithinABatchDuplicatesAreFound)
@@ -208,6 +195,90 @@ TEST_F(ImportFileTest, StoreFailureStopsAndKeepsTheRowsStoredBefore)
         }
         m_shared.StationConn.close();
     }
+}
+
+// Lines of many blocks, with headings between them and times that come again in later blocks: the rows
+// reach the store in file order, so the first line of a time is the one kept and the counts are exact.
+TEST_F(ImportFileTest, LinesOfManyBlocksAreStoredInFileOrder)
+{
+    openStation(QStringLiteral("order.mdb"), 1);
+    QByteArray bytes;
+    for (int round = 0; round < 3; ++round) {
+        bytes += "Date,Stage\n";
+        // About 400 KB a round; the later rounds hold other values ("1" before each).
+        bytes += round == 0 ? minuteLines(20'000) : minuteLines(20'000).replace(',', ",1");
+    }
+    const QString file = testsupport::writeTempFile(QStringLiteral("order.csv"), bytes);
+    const ImportReport report = import::importRecords(db(), import::ImportSettings::fromShared(m_shared), file, 7'000);
+    EXPECT_EQ(report.status, ImportStatus::Completed);
+    EXPECT_EQ(report.linesRead, 60'003);
+    EXPECT_EQ(report.unreadable, 3);
+    EXPECT_EQ(report.duplicates, 40'000);
+    EXPECT_EQ(report.stored, 20'000);
+    // Channel 1 of the first round holds the line's index; a row of a later round would show here.
+    EXPECT_EQ(rowCount(QStringLiteral("chan1 <> round((DateTime - (SELECT min(DateTime) FROM Records)) * 1440)")), 0);
+}
+
+// A store failure far into the file names the line whose row failed, counted across blocks and
+// headings: every readable line before it is stored, none after it.
+TEST_F(ImportFileTest, StoreFailureInALaterBlockNamesItsLine)
+{
+    openStation(QStringLiteral("laterfault.mdb"), 1);
+    store::Statement pages(db(), QStringLiteral("PRAGMA page_count"));
+    pages.step();
+    db().exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.columnInt(0) + 60));
+    QByteArray bytes;
+    QList<QByteArray> lines = minuteLines(40'000).split('\n');
+    lines.removeLast();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        bytes += (i % 100 == 50 ? QByteArray("heading\n") : QByteArray()) + lines[i] + '\n';
+    const QString file = testsupport::writeTempFile(QStringLiteral("laterfault.csv"), bytes);
+    const ImportReport report = import::importRecords(db(), import::ImportSettings::fromShared(m_shared), file, 1'000);
+    ASSERT_EQ(report.status, ImportStatus::StoreFailed);
+    ASSERT_GT(report.failedLine, 100'000 / 20); // beyond the first block
+    const QByteArrayList fileLines = bytes.split('\n');
+    const QByteArrayList before = fileLines.mid(0, report.failedLine - 1);
+    EXPECT_NE(fileLines[report.failedLine - 1], "heading");
+    EXPECT_EQ(report.stored, before.size() - before.count("heading"));
+    EXPECT_EQ(rowCount(), report.stored);
+}
+
+// A file that fails in the middle is reported with the lines read and the rows stored, which are
+// every whole line before the failure; it is not taken for a complete import.
+TEST_F(ImportFileTest, ReadErrorIsReportedWithTheLinesReadAndTheRowsStored)
+{
+    openStation(QStringLiteral("readerror.mdb"), 1);
+    const QByteArray bytes = "Date,Stage\n" + minuteLines(30'000);
+    const QString path = testsupport::writeTempFile(QStringLiteral("readerror.csv"), bytes);
+    for (qint64 goodBytes : {qint64(0), qint64(333'333)}) {
+        SCOPED_TRACE(goodBytes);
+        FailingFile file(path, goodBytes);
+        const ImportReport report = import::importRecords(db(), import::ImportSettings::fromShared(m_shared), file);
+        const qint64 whole = bytes.left(goodBytes).count('\n');
+        EXPECT_EQ(report.status, ImportStatus::ReadFailed);
+        EXPECT_EQ(report.linesRead, whole);
+        EXPECT_EQ(report.stored, std::max<qint64>(whole - 1, 0));
+        EXPECT_EQ(rowCount(), report.stored);
+        EXPECT_EQ(import::importSummary(report),
+                  QStringLiteral("The file could not be read to its end: Input/output error\n"
+                                 "%1 line(s) were read and %2 record(s) stored; the rest of the file was not read.")
+                      .arg(whole)
+                      .arg(report.stored));
+    }
+}
+
+// The import's small page cache is the import's alone: the connection has its own again afterwards.
+TEST_F(ImportFileTest, ConnectionKeepsItsPageCache)
+{
+    openStation(QStringLiteral("cache.mdb"), 1);
+    auto cacheSize = [&] {
+        store::Statement q(db(), QStringLiteral("PRAGMA cache_size"));
+        q.step();
+        return q.columnInt(0);
+    };
+    const auto before = cacheSize();
+    import::ImportFile(m_shared, testsupport::writeTempFile(QStringLiteral("cache.csv"), minuteLines(10)));
+    EXPECT_EQ(cacheSize(), before);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ std::optional<LineValues> parse(const ImportSettings& s, const QString& line)
 {
     LineParser parser(s);
     LineValues out;
-    if (!parser.parse(line, out))
+    if (!parser.parse(line.toLatin1(), out))
         return std::nullopt;
     return out;
 }
