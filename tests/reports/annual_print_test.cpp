@@ -1,6 +1,7 @@
 #include "TablesFixture.h"
 
 #include "AnnualTablePrint.h"
+#include "PdfWords.h"
 #include "RecordingSurface.h"
 #include "TestEnvironment.h"
 #include "frmAnnualT.h"
@@ -112,10 +113,7 @@ struct LandscapePage {
 };
 const LandscapePage landscapePages[] = {{16838, 11906, QPageSize::A4, "A4"}, {W, H, QPageSize::Letter, "Letter"}};
 
-struct TextBox {
-    QString text;
-    QRectF box;
-};
+using TextBox = testsupport::PdfWord;
 
 bool overlap(const TextBox& a, const TextBox& b) { return a.box.intersected(b.box).width() > 0.5; }
 
@@ -268,18 +266,7 @@ TEST_F(AnnualPrintWindowTest, PrintedFiguresNeverOverlapOnA4AndLetter)
         script.onModal(printButton);
         w.mnuFilePrint->trigger();
 
-        QProcess tool;
-        tool.start("pdftotext", {"-bbox", script.printFile(), "-"});
-        ASSERT_TRUE(tool.waitForFinished(30000));
-        const QString xml = QString::fromUtf8(tool.readAllStandardOutput());
-        static const QRegularExpression word(
-            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-        std::vector<TextBox> words;
-        for (auto it = word.globalMatch(xml); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-        }
+        const std::vector<TextBox> words = testsupport::pdfWords(script.printFile());
         // Texts run together would read as one word: every figure must stand as a word of its own.
         for (int r = 1; r <= AnnualTotalRow; ++r)
             for (int c = 2; c <= AnnualYearCol; ++c) {

@@ -7,6 +7,7 @@
 #include "RecordingSurface.h"
 #include "StationFixture.h"
 #include "Statement.h"
+#include "PdfWords.h"
 #include "TestEnvironment.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
@@ -101,29 +102,6 @@ bool allWhite(const QImage& image)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 return false;
     return true;
-}
-
-struct WordBox {
-    QString text;
-    QRectF box; ///< points, from the page's top left corner
-};
-
-// The words of a PDF's first page with their boxes, as pdftotext places them.
-std::vector<WordBox> pdfWords(const QString& pdf)
-{
-    QProcess tool;
-    tool.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    EXPECT_TRUE(tool.waitForFinished(30000));
-    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<WordBox> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return words;
 }
 
 // One row of the first page rendered at `dpi` without smoothing, as grey levels.
@@ -359,7 +337,7 @@ TEST_F(GraphWindowTest, PrintedFooterStaysClearOfTheChartOnA4AndLetterLandscape)
         script.answerPrintDialog(true);
         shared.ChannelSettings.GraphMax[1] = shared.ChannelSettings.GraphMin[1];
         w.mnuFilePrint_Click();
-        const std::vector<WordBox> footer = pdfWords(footerOnly);
+        const std::vector<testsupport::PdfWord> footer = testsupport::pdfWords(footerOnly);
         ASSERT_GE(footer.size(), 4u);
 
         const QString full = testsupport::tempPath("chart.pdf");
@@ -367,9 +345,9 @@ TEST_F(GraphWindowTest, PrintedFooterStaysClearOfTheChartOnA4AndLetterLandscape)
         script.answerPrintDialog(true);
         shared.ChannelSettings.GraphMax[1] = 10;
         w.mnuFilePrint_Click();
-        std::vector<WordBox> chart;
-        for (const WordBox& word : pdfWords(full)) {
-            const bool isFooter = std::any_of(footer.begin(), footer.end(), [&](const WordBox& f) {
+        std::vector<testsupport::PdfWord> chart;
+        for (const testsupport::PdfWord& word : testsupport::pdfWords(full)) {
+            const bool isFooter = std::any_of(footer.begin(), footer.end(), [&](const testsupport::PdfWord& f) {
                 return f.text == word.text && std::abs(f.box.top() - word.box.top()) < 0.5 &&
                        std::abs(f.box.left() - word.box.left()) < 0.5;
             });
@@ -378,10 +356,10 @@ TEST_F(GraphWindowTest, PrintedFooterStaysClearOfTheChartOnA4AndLetterLandscape)
         }
         // The bottom of the chart: its date labels, the axis label and the value axis' "0".
         for (const char* expected : {"3/1/02", "3/8/02", "Date", "0"})
-            EXPECT_TRUE(std::any_of(chart.begin(), chart.end(), [&](const WordBox& c) { return c.text == expected; }))
+            EXPECT_TRUE(std::any_of(chart.begin(), chart.end(), [&](const testsupport::PdfWord& c) { return c.text == expected; }))
                 << expected;
-        for (const WordBox& f : footer)
-            for (const WordBox& c : chart)
+        for (const testsupport::PdfWord& f : footer)
+            for (const testsupport::PdfWord& c : chart)
                 EXPECT_FALSE(f.box.intersects(c.box)) << f.text.toStdString() << " on " << c.text.toStdString();
     }
     EXPECT_TRUE(script.messages().empty());
