@@ -184,14 +184,17 @@ void frmOutputSettings::buildTableFrame()
     lblLabel = named(new QLabel(QStringLiteral("Label")), "lblLabel");
     tbLabel = narrowBox("tbLabel", 90);
 
+    auto* grid = new QGridLayout(fraTable);
+    // The digits row spans both columns with its label: in the first column, the wider factor boxes
+    // of the annual table would push the label away from the up-down control.
     auto* digits = new QHBoxLayout;
     digits->setSpacing(0);
     digits->addWidget(tbDigits);
     digits->addWidget(updDigits);
+    digits->addSpacing(grid->horizontalSpacing());
+    digits->addWidget(lblDigits);
     digits->addStretch();
-    auto* grid = new QGridLayout(fraTable);
-    grid->addLayout(digits, 0, 0);
-    grid->addWidget(lblDigits, 0, 1);
+    grid->addLayout(digits, 0, 0, 1, 2);
     grid->addWidget(lblMonthlyTotals, 1, 0, 1, 2);
     grid->addWidget(tbFactor, 2, 0);
     grid->addWidget(lblFactor, 2, 1);

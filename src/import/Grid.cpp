@@ -1,5 +1,6 @@
 #include "Grid.h"
 
+#include "GridHeader.h"
 #include "GridModel.h"
 #include "KeyCode.h"
 #include "SelectionText.h"
@@ -41,6 +42,8 @@ void setUpHeader(QHeaderView* header, int defaultPixels)
 Grid::Grid(QWidget* parent)
     : QTableView(parent), m_model(new GridModel(this)), m_corner(findChild<QAbstractButton*>())
 {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(m_model);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(ContiguousSelection);
@@ -519,7 +522,7 @@ void Grid::paintCorner()
     option.position = QStyleOptionHeader::OnlyOneSection;
     option.text = m_model->text(0, 0);
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    painter.drawControl(QStyle::CE_Header, option);
+    paintHeading(painter, *m_corner, option, option.rect.height());
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event)

@@ -89,6 +89,23 @@ TEST_F(OutputSettingsTest, LoadShowsTheFramesOfTheReportKind)
     }
 }
 
+// The digits row is the same in every table kind: the factor boxes below it in the annual table must
+// not push its label away from the up-down control.
+TEST_F(OutputSettingsTest, DigitsLabelStandsBesideItsUpDownInEveryTableKind)
+{
+    auto gapIn = [this](int kind) {
+        auto d = open(kind);
+        d->show();
+        EXPECT_GE(d->lblDigits->width(), d->lblDigits->sizeHint().width());
+        return d->lblDigits->geometry().left() - d->updDigits->geometry().right();
+    };
+    const int daily = gapIn(4);
+    EXPECT_GT(daily, 0);
+    EXPECT_LE(daily, 12);
+    EXPECT_EQ(gapIn(3), daily);
+    EXPECT_EQ(gapIn(0), daily);
+}
+
 struct LimitCase {
     const char* name;
     int kind;

@@ -1,9 +1,14 @@
 #include "Grid.h"
 
+#include "TestEnvironment.h"
+
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 using grid::Grid;
@@ -350,6 +355,95 @@ TEST_F(ShownGrid, RowsAddedJustBeforeScrollingCanBeReached)
     g.setTopRow(250);
     EXPECT_EQ(g.topRow(), 250);
 }
+
+namespace {
+
+// A shown grid at the default row heights, its texts drawn in each of two styles: one whose heading
+// labels keep a small margin and one whose margin leaves less room than the font needs.
+class GridTexts : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        style.reset(QStyleFactory::create(QString::fromLatin1(GetParam())));
+        ASSERT_NE(style, nullptr);
+        g = std::make_unique<Grid>();
+        g->setStyle(style.get());
+        for (QWidget* part : g->findChildren<QWidget*>()) // a style reaches no child by itself
+            part->setStyle(style.get());
+        g->setRows(4);
+        g->setCols(3);
+        g->setColWidth(0, 800);
+        g->setColWidth(1, 1200);
+        g->setColWidth(2, 1200);
+        g->resize(300, 120);
+        g->show();
+    }
+
+    /// The grid drawn with its texts, then without them.
+    std::pair<QImage, QImage> drawn()
+    {
+        g->setRow(3); // the active cell is highlighted: keep it apart from the cells compared
+        g->setCol(2);
+        g->refresh();
+        const QImage texts = g->grab().toImage();
+        std::vector<QString> kept;
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c)
+                kept.push_back(g->textMatrix(r, c));
+        g->clear();
+        g->refresh();
+        const QImage blank = g->grab().toImage();
+        for (int r = 0, i = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c)
+                g->setTextMatrix(r, c, kept[i++]);
+        return {texts, blank};
+    }
+
+    std::unique_ptr<QStyle> style; // outlives the grid that draws with it
+    std::unique_ptr<Grid> g;
+};
+
+} // namespace
+
+TEST_P(GridTexts, FixedColumnTextsShareTheBaselineOfTheirRow)
+{
+    for (int r = 1; r <= 2; ++r) {
+        g->setTextMatrix(r, 0, QString::number(r));
+        g->setTextMatrix(r, 1, QString::number(r * 10));
+        g->setTextMatrix(r, 2, QStringLiteral("Label"));
+    }
+    const auto [texts, blank] = drawn();
+    for (int r = 1; r <= 2; ++r) {
+        SCOPED_TRACE(r);
+        const auto fixed = testsupport::inkRows(texts, blank, g->cellRect(r, 0));
+        ASSERT_GE(fixed.first, 0);
+        EXPECT_EQ(fixed, testsupport::inkRows(texts, blank, g->cellRect(r, 1)));
+        EXPECT_EQ(fixed.second, testsupport::inkRows(texts, blank, g->cellRect(r, 2)).second); // baseline
+    }
+}
+
+// The heading row is only just taller than the font: its texts must still show whole, and centred as
+// the same text is in a cell.
+TEST_P(GridTexts, HeadingTextsStandWholeAndCentred)
+{
+    for (const char* heading : {"Description", "ft"}) {
+        SCOPED_TRACE(heading);
+        g->setTextMatrix(0, 1, QString::fromLatin1(heading));
+        g->setTextMatrix(1, 1, QString::fromLatin1(heading));
+        const auto [texts, blank] = drawn();
+        const QRect headingCell = g->cellRect(0, 1);
+        const QRect cell = g->cellRect(1, 1);
+        const auto inHeading = testsupport::inkRows(texts, blank, headingCell);
+        const auto inCell = testsupport::inkRows(texts, blank, cell);
+        ASSERT_GE(inCell.first, 0);
+        EXPECT_EQ(inHeading.second - inHeading.first, inCell.second - inCell.first);
+        const int headingCentre = inHeading.first - headingCell.top() - (headingCell.bottom() - inHeading.second);
+        const int cellCentre = inCell.first - cell.top() - (cell.bottom() - inCell.second);
+        EXPECT_NEAR(headingCentre, cellCentre, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, GridTexts, ::testing::Values("Fusion", "Windows"));
 
 TEST(GridRedraw, ChangesWhileOffAreAnnouncedOnceWhenTurnedOn)
 {

@@ -32,6 +32,20 @@ std::pair<int, int> inkSpan(const QImage& image, const QRect& area)
     return span;
 }
 
+std::pair<int, int> inkRows(const QImage& image, const QImage& blank, const QRect& area)
+{
+    std::pair<int, int> span{-1, -1};
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != blank.pixel(x, y)) {
+                if (span.first < 0)
+                    span.first = y;
+                span.second = y;
+                break;
+            }
+    return span;
+}
+
 // Each test gets a folder of its own, so tests run in one process never see each other's files.
 QString tempFolder()
 {

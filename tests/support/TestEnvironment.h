@@ -23,6 +23,11 @@ QString writeTempFile(const QString& name, const QByteArray& bytes);
 /// background): where a text stands in a cell. {-1, -1} when nothing does.
 std::pair<int, int> inkSpan(const QImage& image, const QRect& area);
 
+/// The first and last pixel rows within `area` where `image` differs from `blank`, the same view drawn
+/// without its texts: where a text stands on a shaded background such as a heading's. {-1, -1} when
+/// nothing does.
+std::pair<int, int> inkRows(const QImage& image, const QImage& blank, const QRect& area);
+
 /// Sets the default locale for the lifetime of the guard, then puts the previous one back.
 class LocaleGuard {
 public:
