@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <system_error>
+
 namespace import {
 
 namespace {
@@ -82,6 +84,11 @@ ImportReport importRecords(store::Database& db, const ImportSettings& settings, 
                 // The lines read before the failure are stored all the same.
                 report.status = ImportStatus::ReadFailed;
                 report.failure = QString::fromStdString(e.what());
+            } catch (const std::system_error& e) {
+                // No thread to parse on (a process limit): nothing was read.
+                report.status = ImportStatus::ReadFailed;
+                report.failure = QStringLiteral("no thread could be started to read it (%1)")
+                                     .arg(QString::fromLocal8Bit(e.what()));
             }
             appender.finish();
         } catch (const StoreFailure& failure) {

@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "FailingFile.h"
+#include "ChildProcess.h"
 #include "ImportFile.h"
 #include "MinuteLines.h"
 #include "ScriptedRuntime.h"
@@ -8,9 +9,12 @@
 #include "Statement.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/resource.h>
 
 using import::ImportReport;
 using import::ImportStatus;
@@ -265,6 +269,34 @@ TEST_F(ImportFileTest, ReadErrorIsReportedWithTheLinesReadAndTheRowsStored)
                       .arg(whole)
                       .arg(report.stored));
     }
+}
+
+// A process limit that leaves no thread to parse on is told as a failed read, not left to end the program.
+TEST_F(ImportFileTest, NoThreadToReadOnIsAFailedReadThatStoresNothing)
+{
+    const QString folder = testsupport::tempPath(QStringLiteral("shared"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+    const QString logger = testsupport::writeTempFile(QStringLiteral("shared/minutes.csv"), minuteLines(100));
+    const int result = testsupport::runInChild(
+        [&] {
+            const QString station = folder + QStringLiteral("/child.mdb");
+            store::Database db = store::Database::create(station);
+            store::createStationSchema(db, 1);
+            const rlimit none{0, 0};
+            if (setrlimit(RLIMIT_NPROC, &none) != 0)
+                return 2;
+            import::ImportSettings settings;
+            settings.NumChannels = 1;
+            settings.ImportType = 0;
+            settings.ImportWidth.assign(2, 9);
+            const ImportReport report = import::importRecords(db, settings, logger);
+            const bool told = import::importSummary(report).startsWith(
+                QStringLiteral("The file could not be read to its end: no thread could be started"));
+            return report.status == ImportStatus::ReadFailed && report.stored == 0 && told ? 0 : 1;
+        },
+        {.unprivileged = true, .fileSizeLimit = {}});
+    EXPECT_EQ(result, 0) << "1: not told as a failed read, 2: no process limit could be set";
 }
 
 // The import's small page cache is the import's alone: the connection has its own again afterwards.
