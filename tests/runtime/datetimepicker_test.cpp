@@ -78,3 +78,23 @@ TEST(DateTimePicker, ReadsInTheOrderOfItsFormatWhateverTheLocale)
     }
     QLocale::setDefault(before);
 }
+
+TEST(DateTimePicker, KeepsAValueItsTextCannotShowWhenNothingIsTyped)
+{
+    // The text shows no seconds and only two digits of the year: reading it back would move the value.
+    const QDateTime values[] = {
+        {QDate(2002, 3, 5), QTime(9, 0, 30), Qt::UTC},
+        {QDate(1925, 6, 1), QTime(12, 0), Qt::UTC},
+    };
+    for (const QDateTime& value : values) {
+        SCOPED_TRACE(value.toString(Qt::ISODate).toStdString());
+        DateTimePicker picker(QStringLiteral("M/d/yy h:mm AP"));
+        picker.setDateTime(value);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&picker, &in);
+        QTest::keyClick(&picker, Qt::Key_Return);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&picker, &out);
+        EXPECT_EQ(picker.dateTime(), value);
+    }
+}
