@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -75,6 +76,29 @@ TEST(DateTimePicker, ReadsInTheOrderOfItsFormatWhateverTheLocale)
         picker.setDateTime(start);
         typeAndLeave(picker, QStringLiteral("1/9/22 6:00 PM"));
         EXPECT_EQ(picker.dateTime(), QDateTime(QDate(2022, 1, 9), QTime(18, 0), Qt::UTC));
+    }
+    QLocale::setDefault(before);
+}
+
+// Where the locale writes its own digits, the box shows them and the user types them.
+TEST(DateTimePicker, TakesTheLocalesOwnDigits)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    {
+        const QDateTime typed(QDate(2022, 1, 9), QTime(18, 0), Qt::UTC);
+        DateTimePicker picker(QStringLiteral("M/d/yy h:mm AP"));
+        picker.setDateTime(typed);
+        const QString text = picker.text();
+        picker.setDateTime(start);
+        QTest::keyClick(&picker, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&picker, &press);
+        }
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&picker, &out);
+        EXPECT_EQ(picker.dateTime(), typed) << text.toStdString();
     }
     QLocale::setDefault(before);
 }
