@@ -55,6 +55,9 @@ void DateTimePicker::fixup(QString& input) const
 
 QDateTime DateTimePicker::dateTimeFromText(const QString& text) const
 {
+    // The text shows neither seconds nor, with "yy", the century: read back untyped, it would move them.
+    if (text == textFromDateTime(dateTime()))
+        return dateTime();
     const std::optional<double> day = text::toDateInFormat(text, displayFormat());
     if (!day)
         return dateTime();

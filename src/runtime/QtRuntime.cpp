@@ -206,7 +206,8 @@ QString QtRuntime::saveSetting(const QString& app, const QString& section, const
     settings.setValue(key, value);
     // The store writes a new file and renames it over the old one, which therefore survives a failure.
     settings.sync();
-    if (settings.status() == QSettings::NoError)
+    // A line the reader could not parse (a format error) is dropped, and the file is written all the same.
+    if (settings.status() != QSettings::AccessError)
         return {};
     return QStringLiteral("%1: %2").arg(settings.fileName(), settingsWriteFailure(settings.fileName()));
 }

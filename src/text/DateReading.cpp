@@ -248,9 +248,14 @@ std::optional<double> toDate(QStringView text, const LocaleFormat& format)
     return readOwnForm(text, format);
 }
 
-std::optional<double> toDateInFormat(QStringView text, QStringView displayFormat)
+std::optional<double> toDateInFormat(QStringView typed, QStringView displayFormat)
 {
-    text = text.trimmed();
+    // A locale with digits of its own shows them in the box, and they are typed back.
+    QString plainDigits = typed.trimmed().toString();
+    for (QChar& c : plainDigits)
+        if (c.isDigit())
+            c = QChar(u'0' + c.digitValue());
+    const QStringView text = plainDigits;
     if (text.isEmpty())
         return std::nullopt;
     LocaleFormat format = LocaleFormat::current();

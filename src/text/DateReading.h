@@ -24,7 +24,7 @@ std::optional<double> toDate(QStringView text, const LocaleFormat& format);
 /// The day number of a text typed into a date picker that shows `displayFormat` (Qt's letters d, M, y,
 /// h, m, s, AP): day, month and year are read in the format's order, everything else as toDate reads it
 /// (one- and two-digit years, month names, a time with or without AM/PM, "A" and "P" alone). A format
-/// without a day reads the first of the month. Nothing for a text that is no date.
+/// without a day reads the first of the month. Digits of any script count. Nothing for a text that is no date.
 std::optional<double> toDateInFormat(QStringView text, QStringView displayFormat);
 
 } // namespace text

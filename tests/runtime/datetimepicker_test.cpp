@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,4 +78,47 @@ TEST(DateTimePicker, ReadsInTheOrderOfItsFormatWhateverTheLocale)
         EXPECT_EQ(picker.dateTime(), QDateTime(QDate(2022, 1, 9), QTime(18, 0), Qt::UTC));
     }
     QLocale::setDefault(before);
+}
+
+// Where the locale writes its own digits, the box shows them and the user types them.
+TEST(DateTimePicker, TakesTheLocalesOwnDigits)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    {
+        const QDateTime typed(QDate(2022, 1, 9), QTime(18, 0), Qt::UTC);
+        DateTimePicker picker(QStringLiteral("M/d/yy h:mm AP"));
+        picker.setDateTime(typed);
+        const QString text = picker.text();
+        picker.setDateTime(start);
+        QTest::keyClick(&picker, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&picker, &press);
+        }
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&picker, &out);
+        EXPECT_EQ(picker.dateTime(), typed) << text.toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
+TEST(DateTimePicker, KeepsAValueItsTextCannotShowWhenNothingIsTyped)
+{
+    // The text shows no seconds and only two digits of the year: reading it back would move the value.
+    const QDateTime values[] = {
+        {QDate(2002, 3, 5), QTime(9, 0, 30), Qt::UTC},
+        {QDate(1925, 6, 1), QTime(12, 0), Qt::UTC},
+    };
+    for (const QDateTime& value : values) {
+        SCOPED_TRACE(value.toString(Qt::ISODate).toStdString());
+        DateTimePicker picker(QStringLiteral("M/d/yy h:mm AP"));
+        picker.setDateTime(value);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&picker, &in);
+        QTest::keyClick(&picker, Qt::Key_Return);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&picker, &out);
+        EXPECT_EQ(picker.dateTime(), value);
+    }
 }

@@ -316,3 +316,18 @@ TEST(QtRuntime, ClipboardCarriesTextAndPictures)
     qt.setClipboardImage(chart);
     EXPECT_EQ(qt.clipboardImage().convertToFormat(QImage::Format_RGB32), chart);
 }
+
+// A settings file with a line the reader cannot parse is still written: the save must say it was stored.
+TEST(QtRuntime, SettingsFileWithAnUnreadableLineIsWrittenAndReportedSo)
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Damaged";
+    QDir().mkpath(folder);
+    QFile file(folder + "/Damaged.conf");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Data\nInitDir=/old/\n\"unclosed=1\n");
+    file.close();
+    QtRuntime qt;
+    EXPECT_EQ(qt.saveSetting("Damaged", "Data", "MainTop", "1000"), "");
+    EXPECT_EQ(qt.getSetting("Damaged", "Data", "MainTop"), "1000");
+    EXPECT_EQ(qt.getSetting("Damaged", "Data", "InitDir"), "/old/");
+}
