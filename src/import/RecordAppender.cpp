@@ -14,28 +14,37 @@ namespace import {
 
 namespace {
 
-// Rows per statement: enough to spread the statement's own cost, within the engine's parameter limit.
-constexpr int rowsPerStatement = 16;
-constexpr int parameterLimit = 32766;
+// Rows per statement: enough to spread the statement's own cost; the rows are read in place.
+constexpr std::size_t chunkRows = 256;
 // Values a batch keeps in memory (4 bytes each).
 constexpr std::size_t batchValues = 2'000'000;
 
-QString insertSql(int channels, int rows)
+QString columnList(int channels)
 {
     QString columns = QStringLiteral("DateTime");
-    QString values = QStringLiteral("(?");
-    for (int k = 1; k <= channels; ++k) {
+    for (int k = 1; k <= channels; ++k)
         columns += QStringLiteral(", ") + store::quoteIdentifier(store::channelColumn(k));
-        values += QStringLiteral(", ?");
-    }
-    values += u')';
-    QString sql = QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES ").arg(store::recordsTable, columns);
-    for (int r = 0; r < rows; ++r)
-        sql += (r ? QStringLiteral(", ") : QString()) + values;
-    return sql;
+    return columns;
 }
 
-int chunkRowsFor(int channels) { return std::clamp(parameterLimit / (channels + 1), 1, rowsPerStatement); }
+QString insertPrefix(int channels)
+{
+    return QStringLiteral("INSERT OR IGNORE INTO %1 (%2) ").arg(store::recordsTable, columnList(channels));
+}
+
+QString insertOneSql(int channels)
+{
+    QString values = QStringLiteral("VALUES (?");
+    for (int k = 1; k <= channels; ++k)
+        values += QStringLiteral(", ?");
+    return insertPrefix(channels) + values + u')';
+}
+
+QString insertFedSql(int channels)
+{
+    return insertPrefix(channels) +
+           QStringLiteral("SELECT %1 FROM %2").arg(columnList(channels), QLatin1String(store::RecordFeed::feedTable));
+}
 
 } // namespace
 
@@ -44,17 +53,18 @@ RecordAppender::RecordAppender(store::Database& db, int channels, qint64 batchRo
       m_channels(channels),
       m_batchRows(std::clamp<std::size_t>(static_cast<std::size_t>(std::max<qint64>(batchRows, 1)), 1,
                                           batchValues / static_cast<std::size_t>(std::max(channels, 1)))),
-      m_chunkRows(chunkRowsFor(channels)),
-      m_insertChunk(db, insertSql(channels, m_chunkRows)),
-      m_insertOne(db, insertSql(channels, 1))
+      m_feed(db, channels),
+      m_insertChunk(db, insertFedSql(channels)),
+      m_insertOne(db, insertOneSql(channels))
 {
 }
 
 void RecordAppender::append(qint64 line, double dateTime, const float* values)
 {
-    m_rows.push_back({line, dateTime});
+    m_lines.push_back(line);
+    m_dateTimes.push_back(dateTime);
     m_values.insert(m_values.end(), values, values + m_channels);
-    if (m_rows.size() - m_flushed == static_cast<std::size_t>(m_chunkRows))
+    if (m_lines.size() - m_flushed == chunkRows)
         flushChunk();
 }
 
@@ -66,16 +76,15 @@ void RecordAppender::finish()
 
 bool RecordAppender::inTransaction() const { return sqlite3_get_autocommit(m_db.handle()) == 0; }
 
-void RecordAppender::bindRow(store::Statement& insert, int slot, std::size_t row)
+void RecordAppender::bindRow(std::size_t row)
 {
-    const int first = slot * (m_channels + 1) + 1;
-    insert.bindDateTime(first, m_rows[row].dateTime);
+    m_insertOne.bindDateTime(1, m_dateTimes[row]);
     const float* values = m_values.data() + row * static_cast<std::size_t>(m_channels);
     for (int k = 0; k < m_channels; ++k) {
         if (std::isnan(values[k]))
-            insert.bindNull(first + 1 + k);
+            m_insertOne.bindNull(2 + k);
         else
-            insert.bind(first + 1 + k, static_cast<double>(values[k]));
+            m_insertOne.bind(2 + k, static_cast<double>(values[k]));
     }
 }
 
@@ -83,7 +92,7 @@ void RecordAppender::insertEach(std::size_t from, std::size_t to)
 {
     for (std::size_t r = from; r < to; ++r) {
         try {
-            bindRow(m_insertOne, 0, r);
+            bindRow(r);
             m_insertOne.exec();
         } catch (const std::exception&) {
             m_insertOne.reset();
@@ -99,32 +108,28 @@ void RecordAppender::insertEach(std::size_t from, std::size_t to)
 void RecordAppender::flushChunk()
 {
     const std::size_t start = m_flushed;
-    const std::size_t end = m_rows.size();
+    const std::size_t end = m_lines.size();
     if (start == end)
         return;
     try {
         if (!m_transaction)
             m_transaction.emplace(m_db);
-        if (end - start == static_cast<std::size_t>(m_chunkRows)) {
-            try {
-                for (int r = 0; r < m_chunkRows; ++r)
-                    bindRow(m_insertChunk, r, start + static_cast<std::size_t>(r));
-                m_insertChunk.exec();
-            } catch (const std::exception&) {
-                m_insertChunk.reset();
-                throw;
-            }
-            const int stored = m_db.changes();
-            m_pending += stored;
-            m_pendingDuplicates += m_chunkRows - stored;
-        } else {
-            insertEach(start, end);
+        m_feed.show(m_dateTimes.data() + start, m_values.data() + start * static_cast<std::size_t>(m_channels),
+                    end - start);
+        try {
+            m_insertChunk.exec();
+        } catch (const std::exception&) {
+            m_insertChunk.reset();
+            throw;
         }
+        const int stored = m_db.changes();
+        m_pending += stored;
+        m_pendingDuplicates += static_cast<qint64>(end - start) - stored;
     } catch (const std::exception& e) {
         fail(start, e);
     }
     m_flushed = end;
-    if (m_rows.size() >= m_batchRows)
+    if (m_lines.size() >= m_batchRows)
         commitBatch();
 }
 
@@ -135,7 +140,7 @@ void RecordAppender::commitBatch()
     try {
         m_transaction->commit();
     } catch (const std::exception& e) {
-        fail(m_rows.size(), e);
+        fail(m_lines.size(), e);
     }
     m_transaction.reset();
     m_committed += m_pending;
@@ -145,7 +150,8 @@ void RecordAppender::commitBatch()
 
 void RecordAppender::clearBatch()
 {
-    m_rows.clear();
+    m_lines.clear();
+    m_dateTimes.clear();
     m_values.clear();
     m_flushed = 0;
     m_pending = 0;
@@ -181,7 +187,7 @@ void RecordAppender::fail(std::size_t chunkStart, const std::exception& error)
         m_transaction.reset();
         settle();
         oneByOne = true;
-        insertEach(m_flushed, m_rows.size());
+        insertEach(m_flushed, m_lines.size());
         settle();
     } catch (const std::exception&) {
         if (oneByOne)
@@ -189,8 +195,8 @@ void RecordAppender::fail(std::size_t chunkStart, const std::exception& error)
         // Otherwise the rows of this transaction are lost with its rollback.
     }
     m_transaction.reset();
-    const std::size_t failing = std::min(m_flushed, m_rows.size() - 1);
-    const qint64 line = m_rows.empty() ? 0 : m_rows[failing].line;
+    const std::size_t failing = std::min(m_flushed, m_lines.size() - 1);
+    const qint64 line = m_lines.empty() ? 0 : m_lines[failing];
     clearBatch();
     throw StoreFailure{line, QString::fromUtf8(error.what())};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordFeed.h"
 #include "Statement.h"
 #include "Transaction.h"
 
@@ -21,8 +22,8 @@ struct StoreFailure {
     QString message;
 };
 
-/// Appends rows to Records, several rows per statement and many per transaction, so a long file is
-/// stored in seconds. Rows whose DateTime is stored already are dropped and counted. Any other failure
+/// Appends rows to Records, a few hundred rows per statement and many per transaction, so a long file
+/// is stored in seconds. Rows whose DateTime is stored already are dropped and counted. Any other failure
 /// keeps the rows queued before the failing one (stored again when the engine gave up the whole
 /// transaction) and is thrown as a StoreFailure.
 class RecordAppender {
@@ -42,13 +43,8 @@ public:
     qint64 duplicates() const { return m_duplicates; }
 
 private:
-    struct Row {
-        qint64 line;
-        double dateTime;
-    };
-
     void flushChunk();
-    void bindRow(store::Statement& insert, int slot, std::size_t row);
+    void bindRow(std::size_t row);
     /// Stores rows [from, to) one at a time; throws the failure of the first one that fails.
     void insertEach(std::size_t from, std::size_t to);
     bool inTransaction() const;
@@ -61,12 +57,13 @@ private:
     store::Database& m_db;
     int m_channels;
     std::size_t m_batchRows;
-    int m_chunkRows;
+    // The rows of the open transaction, kept until it commits so they can be stored again.
+    std::vector<qint64> m_lines; ///< per row: its file line
+    std::vector<double> m_dateTimes;
+    std::vector<float> m_values; ///< m_channels per row; NaN for no value
+    store::RecordFeed m_feed;    ///< shows a chunk of the rows above to m_insertChunk
     store::Statement m_insertChunk;
     store::Statement m_insertOne;
-    // The rows of the open transaction, kept until it commits so they can be stored again.
-    std::vector<Row> m_rows;
-    std::vector<float> m_values; ///< m_channels per row; NaN for no value
     std::size_t m_flushed = 0;   ///< rows of the batch handed to the engine
     std::optional<store::Transaction> m_transaction;
     qint64 m_pending = 0;            ///< rows stored in the open transaction
