@@ -24,7 +24,7 @@ TEST(RecordFeed, ShowsTheRowsAsTheyWouldBeBound)
     store::createStationSchema(db, 2);
     store::RecordFeed feed(db, 2);
     const double times[] = {37257.25 + 0.4 / 86400, 37257.5};
-    const float values[] = {0.1f, std::numeric_limits<float>::quiet_NaN(), -3.5e38f, 7};
+    const float values[] = {0.1f, std::numeric_limits<float>::quiet_NaN(), -3.4e38f, 7};
     store::Statement select(db, feedSelect());
     feed.show(times, values, 2);
     ASSERT_TRUE(select.step());
@@ -32,7 +32,7 @@ TEST(RecordFeed, ShowsTheRowsAsTheyWouldBeBound)
     EXPECT_EQ(select.columnDouble(1), static_cast<double>(0.1f));
     EXPECT_TRUE(select.isNull(2));
     ASSERT_TRUE(select.step());
-    EXPECT_EQ(select.columnDouble(1), static_cast<double>(-3.5e38f));
+    EXPECT_EQ(select.columnDouble(1), static_cast<double>(-3.4e38f));
     EXPECT_EQ(select.columnDouble(2), 7.0);
     EXPECT_FALSE(select.step());
 
