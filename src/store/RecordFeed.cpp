@@ -136,6 +136,13 @@ const sqlite3_module feedModule = makeModule();
 
 RecordFeed::RecordFeed(Database& db, int channels) : m_db(db), m_channels(channels)
 {
+    // A table of the same name in the file would be read in the feed's place.
+    Statement same(db, QStringLiteral("SELECT count(*) FROM (SELECT name FROM sqlite_schema UNION ALL "
+                                      "SELECT name FROM sqlite_temp_schema) WHERE name = ?1 COLLATE NOCASE"));
+    same.bind(1, QString::fromLatin1(feedTable));
+    same.step();
+    if (same.columnInt(0) != 0)
+        throw DbError(SQLITE_ERROR, SQLITE_ERROR, std::string("the station holds a table called ") + feedTable);
     detail::check(db.handle(), sqlite3_create_module_v2(db.handle(), feedTable, &feedModule, this, nullptr));
 }
 

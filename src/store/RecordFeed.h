@@ -16,7 +16,8 @@ class RecordFeed {
 public:
     static constexpr const char* feedTable = "brindova_record_feed";
 
-    /// Makes the table readable on `db` with `channels` channel columns; throws DbError.
+    /// Makes the table readable on `db` with `channels` channel columns; throws DbError, also when
+    /// the file holds a table of that name.
     RecordFeed(Database& db, int channels);
     /// Removes the table from the connection; statements that read it must be finalised first.
     ~RecordFeed();

@@ -68,4 +68,8 @@ TEST(RecordFeed, NeverReachesTheFileAndEndsWithTheFeed)
     store::Statement tables(reopened, QStringLiteral("SELECT group_concat(name) FROM sqlite_master"));
     tables.step();
     EXPECT_EQ(tables.columnText(0), QStringLiteral("Information,Records,Calibration,ConversionEq,ConversionT"));
+
+    // A table of the feed's name would be read in its place: refused.
+    reopened.exec(QStringLiteral("CREATE TEMP TABLE ") + QLatin1String(store::RecordFeed::feedTable) + QStringLiteral(" (x)"));
+    EXPECT_THROW(store::RecordFeed(reopened, 1), store::DbError);
 }
