@@ -1,5 +1,5 @@
 // File > Import against the sqlite3 shell's .import of the same file (into a table with a TEXT primary
-// key) and against the engine's floor for the importer's statement shape (import_process floor), each
+// key) and against the raw insert floor, 16 bound rows per statement (import_process floor), each
 // run as a process of its own, with its peak memory; then a second import of the same file (every line
 // a duplicate), and the record summary against a bare count(*) of the same station. All of it at one
 // and ten million lines of CSV type 1 with ten channels, every run repeated and the runs interleaved

@@ -4,7 +4,7 @@
 //       File > Import as the program runs it (ImportFile, then the record summary) into the station,
 //       created with its schema when missing; fails unless every line was read and counted.
 //   import_process floor <database> <lines> <channels>
-//       The engine's floor for the importer's statement shape: the same rows, computed instead of read,
+//       The raw insert floor: the same rows, computed instead of read,
 //       16 rows per statement in one transaction, into a table of the station's shape and settings.
 
 #include "BenchLoggerFile.h"
