@@ -15,7 +15,7 @@ namespace import {
 
 /// Rows per transaction: few enough commits that their syncs cost little, few enough rows that the
 /// copies kept of them until the commit (in case the engine gives the transaction up) stay small.
-inline constexpr qint64 defaultBatchRows = 50'000;
+inline constexpr qint64 defaultBatchRows = 100'000;
 
 enum class ImportStatus {
     Completed,  ///< every line read
