@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -62,9 +63,10 @@ struct ChildRun {
 std::string helper(const char* name) { return (QCoreApplication::applicationDirPath() + u'/' + name).toStdString(); }
 
 // Runs a program to its end through measure_process, its output discarded and its input read from
-// `input` when one is given.
+// `input` when one is given. The disk is settled first, so no run pays for the writes of the one before.
 ChildRun runChild(const std::vector<std::string>& args, const std::string& input = {})
 {
+    ::sync();
     const std::string result = pathIn(QStringLiteral("run.txt"));
     std::vector<std::string> full{helper("measure_process"), result};
     full.insert(full.end(), args.begin(), args.end());
