@@ -156,6 +156,20 @@ TEST_F(ImportFileTest, RowsAreCommittedInBatchesAndWithinABatchDuplicatesAreFoun
     EXPECT_EQ(rowCount(), 1000);
 }
 
+// A time that comes again within the rows of one statement: the first line of it is the one kept.
+TEST_F(ImportFileTest, ATimeRepeatedAmongNeighbouringLinesKeepsItsFirstLine)
+{
+    openStation(QStringLiteral("neighbours.mdb"), 1);
+    const QByteArray bytes = minuteLine(0) + '\n' + minuteLine(1) + '\n' + "03/1/02 0:00,7\n" + minuteLine(2) + '\n';
+    const QString file = testsupport::writeTempFile(QStringLiteral("neighbours.csv"), bytes);
+    const ImportReport report = import::importRecords(db(), import::ImportSettings::fromShared(m_shared), file);
+    EXPECT_EQ(report.status, ImportStatus::Completed);
+    EXPECT_EQ(report.stored, 3);
+    EXPECT_EQ(report.duplicates, 1);
+    EXPECT_EQ(rowCount(QStringLiteral("chan1 = 7")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("chan1 IN (0, 1, 2)")), 3);
+}
+
 // A station that refuses writes: the import stops at the failing line and keeps what it stored before.
 TEST_F(ImportFileTest, StoreFailureStopsAndKeepsTheRowsStoredBefore)
 {
