@@ -1,5 +1,7 @@
 #include "ParsePipeline.h"
 
+#include "DayNumber.h"
+
 #include <algorithm>
 #include <limits>
 #include <system_error>
@@ -18,7 +20,8 @@ void parseBlock(LineParser& parser, QByteArrayView bytes, int channels, ParsedBl
     forEachLine(bytes, [&](QByteArrayView line) {
         if (parser.parse(line, values)) {
             out.rowLine.push_back(static_cast<qint32>(out.lines));
-            out.dateTimes.push_back(values.dateTime);
+            // Rounded here, on the worker, so the storing thread can hand the time on as it is.
+            out.dateTimes.push_back(text::roundToSecond(values.dateTime));
             for (int k = 0; k < channels; ++k) {
                 const auto& v = values.values[static_cast<std::size_t>(k)];
                 out.values.push_back(v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN());

@@ -31,8 +31,8 @@ public:
     /// Prepares the inserts into DateTime and chan1 .. chan`channels`; throws DbError.
     RecordAppender(store::Database& db, int channels, qint64 batchRows);
 
-    /// Queues the row read from file line `line`: its date-time and one value per channel (NaN for
-    /// none); throws StoreFailure.
+    /// Queues the row read from file line `line`: its date-time, a day number of whole seconds, and
+    /// one value per channel (NaN for none); throws StoreFailure.
     void append(qint64 line, double dateTime, const float* values);
     /// Stores the queued rows and commits; throws StoreFailure.
     void finish();

@@ -21,10 +21,11 @@ struct FeedTable {
 
 struct FeedCursor {
     sqlite3_vtab_cursor base{};
+    const RecordFeed* feed = nullptr;
     std::size_t row = 0;
 };
 
-const RecordFeed& feedOf(sqlite3_vtab_cursor* cursor) { return *reinterpret_cast<FeedTable*>(cursor->pVtab)->feed; }
+FeedCursor& cursorOf(sqlite3_vtab_cursor* cursor) { return *reinterpret_cast<FeedCursor*>(cursor); }
 
 int connect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** table, char**)
 {
@@ -57,47 +58,45 @@ int bestIndex(sqlite3_vtab*, sqlite3_index_info* info)
     return SQLITE_OK;
 }
 
-int open(sqlite3_vtab*, sqlite3_vtab_cursor** cursor)
+int open(sqlite3_vtab* table, sqlite3_vtab_cursor** cursor)
 {
     auto* c = new (std::nothrow) FeedCursor;
     if (!c)
         return SQLITE_NOMEM;
+    c->feed = reinterpret_cast<FeedTable*>(table)->feed;
     *cursor = &c->base;
     return SQLITE_OK;
 }
 
 int close(sqlite3_vtab_cursor* cursor)
 {
-    delete reinterpret_cast<FeedCursor*>(cursor);
+    delete &cursorOf(cursor);
     return SQLITE_OK;
 }
 
 int filter(sqlite3_vtab_cursor* cursor, int, const char*, int, sqlite3_value**)
 {
-    reinterpret_cast<FeedCursor*>(cursor)->row = 0;
+    cursorOf(cursor).row = 0;
     return SQLITE_OK;
 }
 
 int next(sqlite3_vtab_cursor* cursor)
 {
-    ++reinterpret_cast<FeedCursor*>(cursor)->row;
+    ++cursorOf(cursor).row;
     return SQLITE_OK;
 }
 
-int eof(sqlite3_vtab_cursor* cursor)
-{
-    return reinterpret_cast<FeedCursor*>(cursor)->row >= feedOf(cursor).rows();
-}
+int eof(sqlite3_vtab_cursor* cursor) { return cursorOf(cursor).row >= cursorOf(cursor).feed->rows(); }
 
 int column(sqlite3_vtab_cursor* cursor, sqlite3_context* context, int i)
 {
-    const RecordFeed& feed = feedOf(cursor);
-    const std::size_t row = reinterpret_cast<FeedCursor*>(cursor)->row;
+    const FeedCursor& c = cursorOf(cursor);
     if (i == 0) {
-        sqlite3_result_double(context, roundToSecond(feed.dateTimes()[row]));
+        sqlite3_result_double(context, c.feed->dateTimes()[c.row]);
         return SQLITE_OK;
     }
-    const float value = feed.values()[row * static_cast<std::size_t>(feed.channels()) + static_cast<std::size_t>(i - 1)];
+    const float value =
+        c.feed->values()[c.row * static_cast<std::size_t>(c.feed->channels()) + static_cast<std::size_t>(i - 1)];
     if (std::isnan(value))
         sqlite3_result_null(context);
     else
@@ -107,7 +106,7 @@ int column(sqlite3_vtab_cursor* cursor, sqlite3_context* context, int i)
 
 int rowid(sqlite3_vtab_cursor* cursor, sqlite_int64* id)
 {
-    *id = static_cast<sqlite_int64>(reinterpret_cast<FeedCursor*>(cursor)->row);
+    *id = static_cast<sqlite_int64>(cursorOf(cursor).row);
     return SQLITE_OK;
 }
 

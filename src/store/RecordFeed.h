@@ -22,8 +22,8 @@ public:
     RecordFeed(const RecordFeed&) = delete;
     RecordFeed& operator=(const RecordFeed&) = delete;
 
-    /// The rows the table holds from now on: `rows` day numbers (stored rounded to the second) and
-    /// `channels` values per row, NaN for none. The arrays must outlive every read.
+    /// The rows the table holds from now on: `rows` day numbers, each a whole second (see
+    /// roundToSecond), and `channels` values per row, NaN for none. The arrays must outlive every read.
     void show(const double* dateTimes, const float* values, std::size_t rows);
 
     int channels() const { return m_channels; }

@@ -16,19 +16,19 @@ QString feedSelect() { return QStringLiteral("SELECT * FROM ") + QLatin1String(s
 
 } // namespace
 
-// The rows come out as the inserts of single rows would store them: times to the whole second,
-// values widened from single precision, no value as Null; and each run reads the rows shown last.
+// The rows come out as the inserts of single rows would store them: values widened from single
+// precision, no value as Null; and each run reads the rows shown last.
 TEST(RecordFeed, ShowsTheRowsAsTheyWouldBeBound)
 {
     store::Database db = store::Database::create(testsupport::tempPath("feed.mdb"));
     store::createStationSchema(db, 2);
     store::RecordFeed feed(db, 2);
-    const double times[] = {37257.25 + 0.4 / 86400, 37257.5};
+    const double times[] = {store::roundToSecond(37257.25 + 1.0 / 86400), 37257.5};
     const float values[] = {0.1f, std::numeric_limits<float>::quiet_NaN(), -3.4e38f, 7};
     store::Statement select(db, feedSelect());
     feed.show(times, values, 2);
     ASSERT_TRUE(select.step());
-    EXPECT_EQ(select.columnDouble(0), store::roundToSecond(times[0]));
+    EXPECT_EQ(select.columnDouble(0), times[0]);
     EXPECT_EQ(select.columnDouble(1), static_cast<double>(0.1f));
     EXPECT_TRUE(select.isNull(2));
     ASSERT_TRUE(select.step());
