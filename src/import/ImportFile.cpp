@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
 #include <system_error>
 
 namespace import {
@@ -89,6 +90,11 @@ ImportReport importRecords(store::Database& db, const ImportSettings& settings, 
                 report.status = ImportStatus::ReadFailed;
                 report.failure = QStringLiteral("no thread could be started to read it (%1)")
                                      .arg(QString::fromLocal8Bit(e.what()));
+            } catch (const std::bad_alloc&) {
+                // A line too long for the memory there is, as a large file with no line ends has; the
+                // blocks in flight are freed by now, and the rows queued before are stored.
+                report.status = ImportStatus::ReadFailed;
+                report.failure = QStringLiteral("there was not enough memory to read it");
             }
             appender.finish();
         } catch (const StoreFailure& failure) {

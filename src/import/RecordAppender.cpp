@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace import {
 
@@ -61,9 +62,18 @@ RecordAppender::RecordAppender(store::Database& db, int channels, qint64 batchRo
 
 void RecordAppender::append(qint64 line, double dateTime, const float* values)
 {
-    m_lines.push_back(line);
-    m_dateTimes.push_back(dateTime);
-    m_values.insert(m_values.end(), values, values + m_channels);
+    const std::size_t rows = m_lines.size();
+    try {
+        m_lines.push_back(line);
+        m_dateTimes.push_back(dateTime);
+        m_values.insert(m_values.end(), values, values + m_channels);
+    } catch (const std::bad_alloc&) {
+        // The queued rows stay whole, so they can still be stored.
+        m_lines.resize(rows);
+        m_dateTimes.resize(rows);
+        m_values.resize(rows * static_cast<std::size_t>(m_channels));
+        throw;
+    }
     if (m_lines.size() - m_flushed == chunkRows)
         flushChunk();
 }

@@ -32,7 +32,8 @@ public:
     RecordAppender(store::Database& db, int channels, qint64 batchRows);
 
     /// Queues the row read from file line `line`: its date-time, a day number of whole seconds, and
-    /// one value per channel (NaN for none); throws StoreFailure.
+    /// one value per channel (NaN for none); throws StoreFailure, or std::bad_alloc with the rows
+    /// queued before still whole.
     void append(qint64 line, double dateTime, const float* values);
     /// Stores the queued rows and commits; throws StoreFailure.
     void finish();

@@ -313,6 +313,50 @@ TEST_F(ImportFileTest, NoThreadToReadOnIsAFailedReadThatStoresNothing)
     EXPECT_EQ(result, 0) << "1: not told as a failed read, 2: no process limit could be set";
 }
 
+// A file whose end holds no line end for far longer than memory allows (here a sparse run of zero
+// bytes under a data limit) is told as a failed read, and the lines before it are stored.
+TEST_F(ImportFileTest, ALineLongerThanMemoryIsAFailedReadThatKeepsTheLinesBefore)
+{
+    const QString logger = testsupport::writeTempFile(QStringLiteral("endless.csv"), minuteLines(100));
+    {
+        QFile file(logger);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(qint64(512) << 20));
+    }
+    const QString station = testsupport::tempPath(QStringLiteral("endless.mdb"));
+    {
+        store::Database db = store::Database::create(station);
+        store::createStationSchema(db, 1);
+    }
+    const int result = testsupport::runInChild(
+        [&] {
+            store::Database db = store::Database::open(station);
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return 2;
+            const QByteArray text = status.readAll();
+            const qsizetype at = text.indexOf("VmData:");
+            const long dataKiB = at < 0 ? 0 : text.mid(at + 7, 20).trimmed().split(' ').value(0).toLong();
+            const rlimit data{static_cast<rlim_t>(dataKiB + 96 * 1024) * 1024, RLIM_INFINITY};
+            if (dataKiB == 0 || setrlimit(RLIMIT_DATA, &data) != 0)
+                return 2;
+            import::ImportSettings settings;
+            settings.NumChannels = 1;
+            settings.ImportType = 0;
+            settings.ImportWidth.assign(2, 9);
+            const ImportReport report = import::importRecords(db, settings, logger);
+            const bool told = import::importSummary(report).startsWith(
+                QStringLiteral("The file could not be read to its end: there was not enough memory to read it\n"
+                               "100 line(s) were read and 100 record(s) stored"));
+            return report.status == ImportStatus::ReadFailed && report.stored == 100 && told ? 0 : 1;
+        },
+        {.unprivileged = false, .fileSizeLimit = {}});
+    EXPECT_EQ(result, 0) << "1: not told as a failed read that kept the lines before, 2: no data limit could be set";
+    store::Database db = store::Database::open(station);
+    store::Statement rows(db, QStringLiteral("SELECT count(*) FROM Records"));
+    rows.step();
+    EXPECT_EQ(rows.columnInt(0), 100);
+}
+
 // The import's small page cache is the import's alone: the connection has its own again afterwards.
 TEST_F(ImportFileTest, ConnectionKeepsItsPageCache)
 {
