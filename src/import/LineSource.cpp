@@ -1,5 +1,7 @@
 #include "LineSource.h"
 
+#include <string>
+
 namespace import {
 
 LineSource::LineSource(QIODevice& device) : m_device(device) {}
@@ -11,6 +13,9 @@ bool LineSource::nextBlock(QByteArray& block)
     qsizetype searched = 0; // bytes of the block already searched for a line end
     while (!m_eof) {
         const qsizetype have = block.size();
+        if (have >= longestLine)
+            throw ReadError("a line of it is longer than " + std::to_string(longestLine >> 20) +
+                            " MB, which no logger writes");
         // Grow only when a single line fills the whole block.
         block.resize(have < blockSize ? blockSize : have * 2);
         const qint64 got = m_device.read(block.data() + have, block.size() - have);

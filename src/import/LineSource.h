@@ -21,12 +21,15 @@ class LineSource {
 public:
     /// Bytes a block holds, a longer line aside.
     static constexpr qsizetype blockSize = 64 * 1024;
+    /// The longest line read: far beyond any logger's, and a bound on the memory one line can take.
+    static constexpr qsizetype longestLine = 64 * 1024 * 1024;
 
     /// Reads from `device`, open for reading, from where it stands.
     explicit LineSource(QIODevice& device);
 
     /// Replaces `block` by the next lines of the file; false at the end of the file. Throws ReadError
-    /// when the device fails; the lines of the blocks before stay the whole of what was read.
+    /// when the device fails or a line grows beyond `longestLine` bytes; the lines of the blocks
+    /// before stay the whole of what was read.
     bool nextBlock(QByteArray& block);
 
 private:

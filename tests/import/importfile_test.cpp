@@ -2,6 +2,7 @@
 #include "FailingFile.h"
 #include "ChildProcess.h"
 #include "ImportFile.h"
+#include "LineSource.h"
 #include "MinuteLines.h"
 #include "ScriptedRuntime.h"
 #include "Shared.h"
@@ -320,7 +321,7 @@ TEST_F(ImportFileTest, ALineLongerThanMemoryIsAFailedReadThatKeepsTheLinesBefore
     const QString logger = testsupport::writeTempFile(QStringLiteral("endless.csv"), minuteLines(100));
     {
         QFile file(logger);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(qint64(512) << 20));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(import::LineSource::longestLine));
     }
     const QString station = testsupport::tempPath(QStringLiteral("endless.mdb"));
     {
@@ -336,7 +337,8 @@ TEST_F(ImportFileTest, ALineLongerThanMemoryIsAFailedReadThatKeepsTheLinesBefore
             const QByteArray text = status.readAll();
             const qsizetype at = text.indexOf("VmData:");
             const long dataKiB = at < 0 ? 0 : text.mid(at + 7, 20).trimmed().split(' ').value(0).toLong();
-            const rlimit data{static_cast<rlim_t>(dataKiB + 96 * 1024) * 1024, RLIM_INFINITY};
+            // Room for a line of half the longest one read, not for the longest.
+            const rlimit data{static_cast<rlim_t>(dataKiB + 48 * 1024) * 1024, RLIM_INFINITY};
             if (dataKiB == 0 || setrlimit(RLIMIT_DATA, &data) != 0)
                 return 2;
             import::ImportSettings settings;

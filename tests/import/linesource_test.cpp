@@ -91,4 +91,31 @@ TEST(LineSource, AReadErrorEndsTheLinesAtTheLastWholeLineAndIsThrown)
     }
 }
 
+// A line beyond the longest one read (here a sparse run of zero bytes, no line end in it) ends the
+// reading with a read error after the lines before it, and never takes more memory than the limit.
+TEST(LineSource, ALineBeyondTheLongestEndsTheReadingAfterTheLinesBefore)
+{
+    const QString path = testsupport::writeTempFile(QStringLiteral("endless.txt"), "first\nsecond\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(LineSource::longestLine + (1 << 20)));
+        ASSERT_TRUE(file.seek(file.size()) && file.write("\nafter\n") == 7);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    LineSource source(file);
+    QByteArrayList read;
+    QByteArray block;
+    try {
+        while (source.nextBlock(block)) {
+            EXPECT_LE(block.size(), 2 * LineSource::longestLine);
+            import::forEachLine(block, [&](QByteArrayView line) { read.push_back(line.toByteArray()); });
+        }
+        FAIL() << "no read error";
+    } catch (const import::ReadError& e) {
+        EXPECT_STREQ(e.what(), "a line of it is longer than 64 MB, which no logger writes");
+    }
+    EXPECT_EQ(read, (QByteArrayList{"first", "second"}));
+}
+
 } // namespace
