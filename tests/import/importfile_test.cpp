@@ -22,6 +22,16 @@ using import::ImportStatus;
 
 namespace {
 
+// Imports `file` as CSV type 1 into a station of one channel, in a child where the fixture is not at hand.
+ImportReport importOneChannel(store::Database& db, const QString& file)
+{
+    import::ImportSettings settings;
+    settings.NumChannels = 1;
+    settings.ImportType = 0;
+    settings.ImportWidth.assign(2, 9);
+    return import::importRecords(db, settings, file);
+}
+
 QString summary(int readable, int unreadable, int duplicates)
 {
     return QStringLiteral(" %1 Readable Records,  %2 Unreadable Records(s), and  %3 Dupulicate(s).")
@@ -301,11 +311,7 @@ TEST_F(ImportFileTest, NoThreadToReadOnIsAFailedReadThatStoresNothing)
             const rlimit none{0, 0};
             if (setrlimit(RLIMIT_NPROC, &none) != 0)
                 return 2;
-            import::ImportSettings settings;
-            settings.NumChannels = 1;
-            settings.ImportType = 0;
-            settings.ImportWidth.assign(2, 9);
-            const ImportReport report = import::importRecords(db, settings, logger);
+            const ImportReport report = importOneChannel(db, logger);
             const bool told = import::importSummary(report).startsWith(
                 QStringLiteral("The file could not be read to its end: no thread could be started"));
             return report.status == ImportStatus::ReadFailed && report.stored == 0 && told ? 0 : 1;
@@ -341,11 +347,7 @@ TEST_F(ImportFileTest, ALineLongerThanMemoryIsAFailedReadThatKeepsTheLinesBefore
             const rlimit data{static_cast<rlim_t>(dataKiB + 48 * 1024) * 1024, RLIM_INFINITY};
             if (dataKiB == 0 || setrlimit(RLIMIT_DATA, &data) != 0)
                 return 2;
-            import::ImportSettings settings;
-            settings.NumChannels = 1;
-            settings.ImportType = 0;
-            settings.ImportWidth.assign(2, 9);
-            const ImportReport report = import::importRecords(db, settings, logger);
+            const ImportReport report = importOneChannel(db, logger);
             const bool told = import::importSummary(report).startsWith(
                 QStringLiteral("The file could not be read to its end: there was not enough memory to read it\n"
                                "100 line(s) were read and 100 record(s) stored"));
