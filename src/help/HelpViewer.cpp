@@ -9,10 +9,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace help {
@@ -49,6 +51,14 @@ void addIndex(const std::vector<SitemapEntry>& entries, int depth, QListWidget* 
     }
 }
 
+// A small screen gets a window that fits on it with its frame, which is known only once shown.
+void fitOnScreen(QWidget& window, QSize wanted)
+{
+    const QScreen* screen = window.screen();
+    const QSize frameAllowance(16, 48);
+    window.resize(screen ? wanted.boundedTo(screen->availableGeometry().size() - frameAllowance) : wanted);
+}
+
 QString pageTitle(const QString& html, const QString& fallback)
 {
     static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
@@ -70,7 +80,7 @@ HelpViewer::HelpViewer(std::shared_ptr<const HelpFile> file, QWidget* owner)
     // An open help window must not keep the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(m_file->title().isEmpty() ? QFileInfo(m_file->path()).completeBaseName() : m_file->title());
-    resize(820, 560);
+    fitOnScreen(*this, QSize(820, 560));
 
     tabNavigation = named(new QTabWidget, "tabNavigation");
     treeContents = named(new QTreeWidget, "treeContents");
@@ -115,6 +125,7 @@ HelpViewer::HelpViewer(std::shared_ptr<const HelpFile> file, QWidget* owner)
     connect(cmdSearch, &QPushButton::clicked, this, &HelpViewer::cmdSearch_Click);
     connect(tbSearch, &QLineEdit::returnPressed, this, &HelpViewer::cmdSearch_Click);
     connect(lstSearchResults, &QListWidget::itemActivated, this, &HelpViewer::lstSearchResults_ItemActivated);
+    connect(browser, &QTextBrowser::sourceChanged, this, &HelpViewer::markTopicInContents);
 
     fillContents();
     fillIndex();
@@ -178,6 +189,21 @@ void HelpViewer::treeContents_ItemActivated(QTreeWidgetItem* item)
     const QString path = item ? item->data(0, PathRole).toString() : QString();
     if (!path.isEmpty())
         showTopic(path);
+}
+
+// However a page was reached (index, search, a link, a topic number), the contents show where it stands.
+void HelpViewer::markTopicInContents(const QUrl& shown)
+{
+    // Called before the browser's own source() changes.
+    const QString topic = shown.path();
+    for (QTreeWidgetItemIterator it(treeContents); *it; ++it) {
+        if ((*it)->data(0, PathRole).toString() == topic) {
+            treeContents->setCurrentItem(*it);
+            treeContents->scrollToItem(*it);
+            return;
+        }
+    }
+    treeContents->setCurrentItem(nullptr);
 }
 
 void HelpViewer::tbIndexKeyword_Change()

@@ -11,6 +11,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 
 namespace help {
 
@@ -58,6 +59,7 @@ public slots:
     void lstSearchResults_ItemActivated(QListWidgetItem* item);
 
 private:
+    void markTopicInContents(const QUrl& shown);
     void fillContents();
     void fillIndex();
     void showDefaultIfEmpty();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QtEndian>
 #include <QListWidget>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -110,4 +111,27 @@ TEST(HelpViewerTest, AnOpenHelpWindowDoesNotKeepTheProgramRunning)
 {
     help::HelpViewer viewer(compiledFile());
     EXPECT_FALSE(viewer.testAttribute(Qt::WA_QuitOnClose));
+}
+
+TEST(HelpViewerTest, TheContentsMarkThePageShownHoweverItWasReached)
+{
+    help::HelpViewer viewer(compiledFile());
+    viewer.showTopic("/licence.htm"); // as the License Agreement command opens it, by its topic number
+    ASSERT_NE(viewer.treeContents->currentItem(), nullptr);
+    EXPECT_EQ(viewer.treeContents->currentItem()->text(0), "License Agreement");
+
+    viewer.showIndex();
+    viewer.tbIndexKeyword->setText("rat");
+    viewer.lstIndex_ItemActivated(viewer.lstIndex->currentItem());
+    ASSERT_NE(viewer.treeContents->currentItem(), nullptr);
+    EXPECT_EQ(viewer.treeContents->currentItem()->data(0, Qt::UserRole).toString(), "/ratings.htm");
+}
+
+TEST(HelpViewerTest, TheWindowFitsOnTheScreenItOpensOn)
+{
+    help::HelpViewer viewer(compiledFile());
+    ASSERT_NE(viewer.screen(), nullptr);
+    const QSize room = viewer.screen()->availableGeometry().size();
+    EXPECT_LT(viewer.width(), room.width());
+    EXPECT_LT(viewer.height(), room.height());
 }
