@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t chunkRows = 256;
 // Values a batch keeps in memory (4 bytes each).
 constexpr std::size_t batchValues = 2'000'000;
+// Stored times read for one chunk's span; more than this and the engine finds the duplicates itself.
+constexpr std::size_t storedTimesRead = 4 * chunkRows;
 
 QString columnList(int channels)
 {
@@ -41,6 +43,13 @@ QString insertOneSql(int channels)
     return insertPrefix(channels) + values + u')';
 }
 
+QString latestStoredSql() { return QStringLiteral("SELECT max(DateTime) FROM %1").arg(store::recordsTable); }
+
+QString storedTimesSql()
+{
+    return QStringLiteral("SELECT DateTime FROM %1 WHERE DateTime BETWEEN ?1 AND ?2 LIMIT ?3").arg(store::recordsTable);
+}
+
 QString insertFedSql(int channels)
 {
     return insertPrefix(channels) +
@@ -56,8 +65,11 @@ RecordAppender::RecordAppender(store::Database& db, int channels, qint64 batchRo
                                           batchValues / static_cast<std::size_t>(std::max(channels, 1)))),
       m_feed(db, channels),
       m_insertChunk(db, insertFedSql(channels)),
-      m_insertOne(db, insertOneSql(channels))
+      m_insertOne(db, insertOneSql(channels)),
+      m_latestStoredTime(db, latestStoredSql()),
+      m_storedTimes(db, storedTimesSql())
 {
+    m_storedTimes.bind(3, static_cast<std::int64_t>(storedTimesRead + 1));
 }
 
 void RecordAppender::append(qint64 line, double dateTime, const float* values)
@@ -123,16 +135,21 @@ void RecordAppender::flushChunk()
         return;
     try {
         if (!m_transaction)
-            m_transaction.emplace(m_db);
-        m_feed.show(m_dateTimes.data() + start, m_values.data() + start * static_cast<std::size_t>(m_channels),
-                    end - start);
-        try {
-            m_insertChunk.exec();
-        } catch (const std::exception&) {
-            m_insertChunk.reset();
-            throw;
+            beginBatch();
+        int stored = 0;
+        if (showRowsNotStored(start, end) > 0) {
+            try {
+                m_insertChunk.exec();
+            } catch (const std::exception&) {
+                m_insertChunk.reset();
+                throw;
+            }
+            stored = m_db.changes();
         }
-        const int stored = m_db.changes();
+        // Every time of the chunk is stored now, as its first row or before.
+        const double chunkLatest = *std::max_element(m_dateTimes.begin() + static_cast<std::ptrdiff_t>(start),
+                                                     m_dateTimes.begin() + static_cast<std::ptrdiff_t>(end));
+        m_latestStored = std::max(m_latestStored.value_or(chunkLatest), chunkLatest);
         m_pending += stored;
         m_pendingDuplicates += static_cast<qint64>(end - start) - stored;
     } catch (const std::exception& e) {
@@ -141,6 +158,64 @@ void RecordAppender::flushChunk()
     m_flushed = end;
     if (m_lines.size() >= m_batchRows)
         commitBatch();
+}
+
+// A logger's file usually holds everything since it was last cleared, so most of a re-import is rows
+// stored already. One read of the stored times in a chunk's span finds them far more cheaply than a
+// seek per row; the rows left go to the engine, which still drops any duplicate among them.
+std::size_t RecordAppender::showRowsNotStored(std::size_t start, std::size_t end)
+{
+    const double* times = m_dateTimes.data() + start;
+    const float* values = m_values.data() + start * static_cast<std::size_t>(m_channels);
+    const std::size_t rows = end - start;
+    const auto [first, last] = std::minmax_element(times, times + rows);
+    // Appending after the latest stored time, as a first import does, needs no look.
+    if (!m_latestStored || *first > *m_latestStored) {
+        m_feed.show(times, values, rows);
+        return rows;
+    }
+    m_storedInSpan.clear();
+    m_storedTimes.bind(1, *first);
+    m_storedTimes.bind(2, *last);
+    try {
+        while (m_storedTimes.step())
+            m_storedInSpan.push_back(m_storedTimes.columnDouble(0));
+    } catch (const std::exception&) {
+        m_storedTimes.reset();
+        throw;
+    }
+    m_storedTimes.reset();
+    if (m_storedInSpan.empty() || m_storedInSpan.size() > storedTimesRead) {
+        m_feed.show(times, values, rows);
+        return rows;
+    }
+    // The times come in key order.
+    m_newDateTimes.clear();
+    m_newValues.clear();
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (std::binary_search(m_storedInSpan.begin(), m_storedInSpan.end(), times[r]))
+            continue;
+        m_newDateTimes.push_back(times[r]);
+        const float* row = values + r * static_cast<std::size_t>(m_channels);
+        m_newValues.insert(m_newValues.end(), row, row + m_channels);
+    }
+    m_feed.show(m_newDateTimes.data(), m_newValues.data(), m_newDateTimes.size());
+    return m_newDateTimes.size();
+}
+
+void RecordAppender::beginBatch()
+{
+    m_transaction.emplace(m_db);
+    // Only a shortcut past the range read: what that read finds, inside the transaction, is what counts.
+    m_latestStored.reset();
+    try {
+        if (m_latestStoredTime.step() && !m_latestStoredTime.isNull(0))
+            m_latestStored = m_latestStoredTime.columnDouble(0);
+    } catch (const std::exception&) {
+        m_latestStoredTime.reset();
+        throw;
+    }
+    m_latestStoredTime.reset();
 }
 
 void RecordAppender::commitBatch()

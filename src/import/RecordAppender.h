@@ -45,6 +45,9 @@ public:
 
 private:
     void flushChunk();
+    void beginBatch();
+    /// Shows the feed the rows of [start, end) whose time is not stored already; returns how many.
+    std::size_t showRowsNotStored(std::size_t start, std::size_t end);
     void bindRow(std::size_t row);
     /// Stores rows [from, to) one at a time; throws the failure of the first one that fails.
     void insertEach(std::size_t from, std::size_t to);
@@ -65,8 +68,15 @@ private:
     store::RecordFeed m_feed;    ///< shows a chunk of the rows above to m_insertChunk
     store::Statement m_insertChunk;
     store::Statement m_insertOne;
+    store::Statement m_latestStoredTime;
+    store::Statement m_storedTimes; ///< the stored times of a span, in key order
+    std::vector<double> m_storedInSpan;
+    // The rows of a chunk that are not stored already, when some of it is.
+    std::vector<double> m_newDateTimes;
+    std::vector<float> m_newValues;
     std::size_t m_flushed = 0;   ///< rows of the batch handed to the engine
     std::optional<store::Transaction> m_transaction;
+    std::optional<double> m_latestStored; ///< the latest time stored, in the open transaction
     qint64 m_pending = 0;            ///< rows stored in the open transaction
     qint64 m_pendingDuplicates = 0;  ///< rows of the open transaction dropped as duplicates
     qint64 m_committed = 0;

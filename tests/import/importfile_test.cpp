@@ -181,6 +181,43 @@ TEST_F(ImportFileTest, ATimeRepeatedAmongNeighbouringLinesKeepsItsFirstLine)
     EXPECT_EQ(rowCount(QStringLiteral("chan1 IN (0, 1, 2)")), 3);
 }
 
+// A logger's file read again after more readings: rows stored before come in order, out of order and
+// spread thinly among new ones, across several transactions. Only the new times are stored, each from
+// its first line; the stored rows keep their values; the counts are exact.
+TEST_F(ImportFileTest, AFileOverlappingTheStoredRowsAddsOnlyItsNewTimes)
+{
+    openStation(QStringLiteral("overlap.mdb"), 1);
+    const auto withValue = [](int minute, int value) {
+        const QByteArray line = minuteLine(minute);
+        return line.left(line.lastIndexOf(',') + 1) + QByteArray::number(value) + '\n';
+    };
+    QByteArray stored;
+    for (int i = 0; i < 3000; i += 2)
+        stored += withValue(i, -1);
+    for (int i = 10'000; i < 13'000; ++i)
+        stored += withValue(i, -1);
+    const import::ImportSettings settings = import::ImportSettings::fromShared(m_shared);
+    ASSERT_EQ(import::importRecords(db(), settings, testsupport::writeTempFile(QStringLiteral("stored.csv"), stored))
+                  .stored,
+              4500);
+
+    QByteArray again = minuteLines(4000) + withValue(3999, 5);
+    for (int k = 0; k < 3000; ++k) // each stored row beside a new one far later: thousands stored between
+        again += minuteLine(10'000 + k) + '\n' + minuteLine(20'000 + k) + '\n';
+    const ImportReport report =
+        import::importRecords(db(), settings, testsupport::writeTempFile(QStringLiteral("again.csv"), again), 1000);
+    EXPECT_EQ(report.status, ImportStatus::Completed);
+    EXPECT_EQ(report.linesRead, 10'001);
+    EXPECT_EQ(report.stored, 5500);
+    EXPECT_EQ(report.duplicates, 4501);
+    EXPECT_EQ(rowCount(), 10'000);
+    EXPECT_EQ(rowCount(QStringLiteral("chan1 = -1")), 4500);
+    // A new row holds its own minute, so no stored row was replaced and no later line won.
+    EXPECT_EQ(rowCount(QStringLiteral("chan1 <> -1 AND chan1 <> round((DateTime - (SELECT min(DateTime) FROM "
+                                      "Records)) * 1440)")),
+              0);
+}
+
 // A station that refuses writes: the import stops at the failing line and keeps what it stored before.
 TEST_F(ImportFileTest, StoreFailureStopsAndKeepsTheRowsStoredBefore)
 {
