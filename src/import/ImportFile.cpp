@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 #include "LineSource.h"
+#include "EarlyWriteback.h"
 #include "PageCacheScope.h"
 #include "ParsePipeline.h"
 #include "RecordAppender.h"
@@ -68,6 +69,7 @@ ImportReport importRecords(store::Database& db, const ImportSettings& settings, 
     ImportReport report;
     try {
         const store::PageCacheScope cache(db, importCacheKiB);
+        const store::EarlyWriteback writeback(db);
         RecordAppender appender(db, settings.NumChannels, batchRows);
         if (!openForReading(file)) {
             report.status = ImportStatus::CannotOpen;
