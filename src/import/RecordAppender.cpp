@@ -136,8 +136,10 @@ void RecordAppender::flushChunk()
     try {
         if (!m_transaction)
             beginBatch();
+        const auto [earliest, latest] = std::minmax_element(m_dateTimes.begin() + static_cast<std::ptrdiff_t>(start),
+                                                            m_dateTimes.begin() + static_cast<std::ptrdiff_t>(end));
         int stored = 0;
-        if (showRowsNotStored(start, end) > 0) {
+        if (showRowsNotStored(start, end, *earliest, *latest) > 0) {
             try {
                 m_insertChunk.exec();
             } catch (const std::exception&) {
@@ -147,9 +149,7 @@ void RecordAppender::flushChunk()
             stored = m_db.changes();
         }
         // Every time of the chunk is stored now, as its first row or before.
-        const double chunkLatest = *std::max_element(m_dateTimes.begin() + static_cast<std::ptrdiff_t>(start),
-                                                     m_dateTimes.begin() + static_cast<std::ptrdiff_t>(end));
-        m_latestStored = std::max(m_latestStored.value_or(chunkLatest), chunkLatest);
+        m_latestStored = std::max(m_latestStored.value_or(*latest), *latest);
         m_pending += stored;
         m_pendingDuplicates += static_cast<qint64>(end - start) - stored;
     } catch (const std::exception& e) {
@@ -163,20 +163,19 @@ void RecordAppender::flushChunk()
 // A logger's file usually holds everything since it was last cleared, so most of a re-import is rows
 // stored already. One read of the stored times in a chunk's span finds them far more cheaply than a
 // seek per row; the rows left go to the engine, which still drops any duplicate among them.
-std::size_t RecordAppender::showRowsNotStored(std::size_t start, std::size_t end)
+std::size_t RecordAppender::showRowsNotStored(std::size_t start, std::size_t end, double earliest, double latest)
 {
     const double* times = m_dateTimes.data() + start;
     const float* values = m_values.data() + start * static_cast<std::size_t>(m_channels);
     const std::size_t rows = end - start;
-    const auto [first, last] = std::minmax_element(times, times + rows);
     // Appending after the latest stored time, as a first import does, needs no look.
-    if (!m_latestStored || *first > *m_latestStored) {
+    if (!m_latestStored || earliest > *m_latestStored) {
         m_feed.show(times, values, rows);
         return rows;
     }
     m_storedInSpan.clear();
-    m_storedTimes.bind(1, *first);
-    m_storedTimes.bind(2, *last);
+    m_storedTimes.bind(1, earliest);
+    m_storedTimes.bind(2, latest);
     try {
         while (m_storedTimes.step())
             m_storedInSpan.push_back(m_storedTimes.columnDouble(0));

@@ -46,8 +46,9 @@ public:
 private:
     void flushChunk();
     void beginBatch();
-    /// Shows the feed the rows of [start, end) whose time is not stored already; returns how many.
-    std::size_t showRowsNotStored(std::size_t start, std::size_t end);
+    /// Shows the feed the rows of [start, end), whose times lie in [earliest, latest], that are not
+    /// stored already; returns how many.
+    std::size_t showRowsNotStored(std::size_t start, std::size_t end, double earliest, double latest);
     void bindRow(std::size_t row);
     /// Stores rows [from, to) one at a time; throws the failure of the first one that fails.
     void insertEach(std::size_t from, std::size_t to);
