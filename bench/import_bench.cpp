@@ -4,7 +4,8 @@
 // a duplicate), and the record summary against a bare count(*) of the same station. All of it at one
 // and ten million lines of CSV type 1 with ten channels, every run repeated and the runs interleaved
 // at random, so a busy machine slows all of them alike. Pass --benchmark_filter=/1000000/ for the
-// smaller size only. Big files live in a temporary folder that is removed at the end.
+// smaller size only. importBesideShell runs the two imports as pairs and gives their ratio, which a busy
+// or drifting machine disturbs least. Big files live in a temporary folder that is removed at the end.
 
 #include "BenchLoggerFile.h"
 #include "Database.h"
@@ -149,24 +150,73 @@ void importAgain(benchmark::State& state)
         record(state, importInto(station, lines), lines);
 }
 
+// The shell's script that imports the logger file into a table with a TEXT key; empty when it could not
+// be written.
+std::string shellScript(qint64 lines)
+{
+    const std::string script = pathIn(QStringLiteral("shell%1.sql").arg(lines));
+    QFile file(QString::fromStdString(script));
+    QByteArray text = "CREATE TABLE t (DateTime TEXT PRIMARY KEY";
+    for (int k = 1; k <= channels; ++k)
+        text += ", chan" + QByteArray::number(k);
+    text += ");\n.mode csv\n.import '" + QByteArray::fromStdString(loggerFile(lines)) + "' t\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
+        return {};
+    return script;
+}
+
+ChildRun shellInto(const std::string& db, const std::string& script)
+{
+    QFile::remove(QString::fromStdString(db));
+    return runChild({"sqlite3", db}, script);
+}
+
 void shellImport(benchmark::State& state)
 {
     const qint64 lines = state.range(0);
     const std::string db = pathIn(QStringLiteral("shell%1.db").arg(lines));
-    const std::string script = pathIn(QStringLiteral("shell%1.sql").arg(lines));
-    {
-        QFile file(QString::fromStdString(script));
-        QByteArray text = "CREATE TABLE t (DateTime TEXT PRIMARY KEY";
-        for (int k = 1; k <= channels; ++k)
-            text += ", chan" + QByteArray::number(k);
-        text += ");\n.mode csv\n.import '" + QByteArray::fromStdString(loggerFile(lines)) + "' t\n";
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
-            state.SkipWithError("could not write the shell's script");
-    }
+    const std::string script = shellScript(lines);
+    if (script.empty())
+        state.SkipWithError("could not write the shell's script");
+    for (auto _ : state)
+        record(state, shellInto(db, script), lines);
+    QFile::remove(QString::fromStdString(db));
+}
+
+// The import and the shell's .import back to back, each first in turn, so that both meet the same
+// moment of a machine whose speed drifts: the median of shell/import is the ratio to read.
+void importBesideShell(benchmark::State& state)
+{
+    static bool importFirst = true;
+    const qint64 lines = state.range(0);
+    const std::string station = pathIn(QStringLiteral("paired%1.mdb").arg(lines));
+    const std::string db = pathIn(QStringLiteral("shell%1.db").arg(lines));
+    const std::string script = shellScript(lines);
+    if (script.empty())
+        state.SkipWithError("could not write the shell's script");
     for (auto _ : state) {
-        QFile::remove(QString::fromStdString(db));
-        record(state, runChild({"sqlite3", db}, script), lines);
+        const auto importRun = [&] {
+            QFile::remove(QString::fromStdString(station));
+            return importInto(station, lines);
+        };
+        ChildRun imported, shell;
+        if (importFirst) {
+            imported = importRun();
+            shell = shellInto(db, script);
+        } else {
+            shell = shellInto(db, script);
+            imported = importRun();
+        }
+        importFirst = !importFirst;
+        if (!shell.ok) {
+            state.SkipWithError("the shell failed");
+            break;
+        }
+        record(state, imported, lines);
+        if (imported.ok)
+            state.counters["shell/import"] = shell.seconds / imported.seconds;
     }
+    QFile::remove(QString::fromStdString(station));
     QFile::remove(QString::fromStdString(db));
 }
 
@@ -214,6 +264,7 @@ void countStar(benchmark::State& state)
         ->Unit(benchmark::kMillisecond)
 IMPORT_BENCHMARK(import);
 IMPORT_BENCHMARK(shellImport);
+IMPORT_BENCHMARK(importBesideShell);
 IMPORT_BENCHMARK(insertFloor);
 IMPORT_BENCHMARK(importAgain);
 IMPORT_BENCHMARK(recordSummary);
