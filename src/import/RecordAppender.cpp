@@ -117,7 +117,6 @@ void RecordAppender::insertEach(std::size_t from, std::size_t to)
             bindRow(r);
             m_insertOne.exec();
         } catch (const std::exception&) {
-            m_insertOne.reset();
             m_flushed = r; // rows before r are in the transaction
             throw;
         }
@@ -140,12 +139,7 @@ void RecordAppender::flushChunk()
                                                             m_dateTimes.begin() + static_cast<std::ptrdiff_t>(end));
         int stored = 0;
         if (showRowsNotStored(start, end, *earliest, *latest) > 0) {
-            try {
-                m_insertChunk.exec();
-            } catch (const std::exception&) {
-                m_insertChunk.reset();
-                throw;
-            }
+            m_insertChunk.exec();
             stored = m_db.changes();
         }
         // Every time of the chunk is stored now, as its first row or before.
@@ -168,22 +162,15 @@ std::size_t RecordAppender::showRowsNotStored(std::size_t start, std::size_t end
     const double* times = m_dateTimes.data() + start;
     const float* values = m_values.data() + start * static_cast<std::size_t>(m_channels);
     const std::size_t rows = end - start;
-    // Appending after the latest stored time, as a first import does, needs no look.
-    if (!m_latestStored || earliest > *m_latestStored) {
-        m_feed.show(times, values, rows);
-        return rows;
-    }
     m_storedInSpan.clear();
-    m_storedTimes.bind(1, earliest);
-    m_storedTimes.bind(2, latest);
-    try {
+    // Appending after the latest stored time, as a first import does, needs no look.
+    if (m_latestStored && earliest <= *m_latestStored) {
+        m_storedTimes.bind(1, earliest);
+        m_storedTimes.bind(2, latest);
         while (m_storedTimes.step())
             m_storedInSpan.push_back(m_storedTimes.columnDouble(0));
-    } catch (const std::exception&) {
         m_storedTimes.reset();
-        throw;
     }
-    m_storedTimes.reset();
     if (m_storedInSpan.empty() || m_storedInSpan.size() > storedTimesRead) {
         m_feed.show(times, values, rows);
         return rows;
@@ -207,13 +194,8 @@ void RecordAppender::beginBatch()
     m_transaction.emplace(m_db);
     // Only a shortcut past the range read: what that read finds, inside the transaction, is what counts.
     m_latestStored.reset();
-    try {
-        if (m_latestStoredTime.step() && !m_latestStoredTime.isNull(0))
-            m_latestStored = m_latestStoredTime.columnDouble(0);
-    } catch (const std::exception&) {
-        m_latestStoredTime.reset();
-        throw;
-    }
+    if (m_latestStoredTime.step() && !m_latestStoredTime.isNull(0))
+        m_latestStored = m_latestStoredTime.columnDouble(0);
     m_latestStoredTime.reset();
 }
 

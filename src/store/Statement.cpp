@@ -123,7 +123,13 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    check(rc);
+    try {
+        check(rc);
+    } catch (...) {
+        // Ready to run again, so no caller has to; the message was read first.
+        reset();
+        throw;
+    }
     return false;
 }
 

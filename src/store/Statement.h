@@ -50,7 +50,8 @@ public:
     /// (an empty text as Null).
     void bindValue(int i, const QVariant& value);
 
-    /// Steps once: true while a row is ready, false when done; throws DbError on failure.
+    /// Steps once: true while a row is ready, false when done; throws DbError on failure, the
+    /// statement reset.
     bool step();
     /// Runs a statement without result rows to its end, then resets it for the next run.
     void exec();
